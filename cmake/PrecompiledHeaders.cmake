@@ -12,6 +12,11 @@ function(quillon_precompiled_header name)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${ARGN}")
 endfunction()
 
+# CMake would also name the header's source, by an absolute path that ccache does not make relative.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+endif()
+
 set(common_headers
     <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
     <optional> <ranges> <set> <span> <stdexcept> <stop_token> <string> <typeindex> <unordered_map> <variant>
