@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/IAudioDevice.h"
+#include "engine/scene/Component.h"
+
+namespace quillon {
+
+/// Plays one clip at a time, and any number of one-shots over it. It is silent unless it is running, and all that
+/// it plays stops when it is switched off or dies.
+class AudioSource final : public Component {
+public:
+    struct Options {
+        /// Without one, the source takes that of the container which instantiates its template.
+        std::shared_ptr<IAudioDevice> device;
+        AudioClipPtr clip;
+        float volume = 1;
+        bool mute = false;
+        bool loop = false;
+    };
+
+    AudioSource() = default;
+    explicit AudioSource(Options options) : options_(std::move(options)) {}
+    ~AudioSource() override;
+
+    void Inject(std::shared_ptr<IAudioDevice> device);
+    const Options& CurrentOptions() const { return options_; }
+
+    /// These two count from the next `Play`.
+    void SetClip(AudioClipPtr clip) { options_.clip = std::move(clip); }
+    void SetLoop(bool loop) { options_.loop = loop; }
+    const AudioClipPtr& Clip() const { return options_.clip; }
+
+    /// From 0 to 1. Like muting, it also changes what is playing.
+    void SetVolume(float volume);
+    float Volume() const { return options_.volume; }
+    void SetMute(bool mute);
+    bool IsMuted() const { return options_.mute; }
+
+    /// Plays the clip from its beginning.
+    void Play();
+    /// Plays `clip` once at that share of the volume, and cuts nothing off.
+    void PlayOneShot(AudioClipPtr clip, float volumeScale = 1);
+    void Stop();
+    void Pause();
+    /// Goes on with what was paused. What was stopped stays so.
+    void UnPause();
+
+    /// The clip or a one-shot is running, audible or not, and not paused.
+    bool IsPlaying() const;
+
+private:
+    struct Sound {
+        Voice voice;
+        float scale;
+        bool oneShot;
+        bool paused = false;
+    };
+
+    void OnDisable() override { Stop(); }
+
+    void Begin(AudioClipPtr clip, float scale, bool oneShot);
+    void SetPaused(bool paused);
+    void ApplyVolume();
+    float VolumeAt(float scale) const;
+
+    Options options_;
+    std::vector<Sound> sounds_;
+};
+
+}  // namespace quillon

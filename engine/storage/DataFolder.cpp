@@ -1,0 +1,92 @@
+#include "engine/storage/DataFolder.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include "engine/storage/DiskFileSystem.h"
+#include "engine/storage/UserFolders.h"
+#include "engine/storage/crypto/Crypto.h"
+
+namespace quillon {
+namespace {
+
+constexpr std::string_view ScratchName = ".partial";
+constexpr std::size_t IdBytes = 16;
+constexpr std::size_t CheckDigits = 8;
+
+Path Normalised(const Path& folder) {
+    if (folder.empty()) throw FileError("The data folder's path is empty");
+    const Path path = std::filesystem::absolute(folder).lexically_normal();
+    return path.has_filename() ? path : path.parent_path();
+}
+
+[[noreturn]] void Refuse(const Path& root, int error = errno) {
+    throw FileError(
+        fmt::format("Cannot use the data folder {}: {}", root.string(), std::generic_category().message(error)));
+}
+
+/// The id with check digits: one changed digit would otherwise quietly open a new, empty account.
+std::string DeviceIdLine(std::string_view id) {
+    return fmt::format("{}-{}", id, Checksum(id).substr(0, CheckDigits));
+}
+
+}  // namespace
+
+Path DataFolder::DefaultPath(std::string_view application) {
+    const auto base = UserFolder("XDG_DATA_HOME", ".local/share");
+    if (!base) throw FileError("There is no place for the data folder: neither XDG_DATA_HOME nor HOME is set");
+    return *base / application;
+}
+
+DataFolder::DataFolder(const Path& root)
+    : root_(Normalised(root)), files_(std::make_shared<DiskFileSystem>(root_ / ScratchName)), lock_(OpenRoot()) {
+    Lock();
+    ::fchmod(lock_.Number(), 0700);  // fails on file systems that have no modes, which is no reason not to play
+    files_->Remove(root_ / ScratchName);
+    for (const Path& folder : {root_ / ScratchName, Device(), Records()}) files_->CreateFolder(folder);
+    if (::access(Device().c_str(), R_OK | W_OK | X_OK) != 0) Refuse(Device());
+    deviceId_ = LoadDeviceId();
+}
+
+int DataFolder::OpenRoot() const {
+    try {
+        files_->CreateFolder(root_);
+    } catch (const FileError& error) {
+        throw FileError(fmt::format("Cannot use the data folder {}. {}", root_.string(), error.what()));
+    }
+    if (::access(root_.c_str(), R_OK | W_OK | X_OK) != 0) Refuse(root_);
+    const int number = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (number < 0) Refuse(root_);
+    return number;
+}
+
+// The lock is on the folder itself and ends with the process, so neither a crash nor a backup leaves a stale one.
+void DataFolder::Lock() const {
+    if (::flock(lock_.Number(), LOCK_EX | LOCK_NB) == 0) return;
+    if (errno != EWOULDBLOCK) Refuse(root_);
+    throw FileError(fmt::format("The data folder {} is in use by a game that is already running", root_.string()));
+}
+
+std::string DataFolder::LoadDeviceId() const {
+    const Path file = root_ / "device-id";
+    auto line = files_->Read(file);
+    if (!line) {
+        auto id = SecureToken(IdBytes);
+        files_->Write(file, DeviceIdLine(id) + '\n');
+        return id;
+    }
+    line->erase(line->find_last_not_of(" \r\n") + 1);
+    auto id = line->substr(0, 2 * IdBytes);
+    if (*line != DeviceIdLine(id)) {
+        throw FileError(
+            fmt::format("{} is damaged. It is the key to the saved game: restore it from a backup", file.string()));
+    }
+    return id;
+}
+
+}  // namespace quillon

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/storage/IFileSystem.h"
+
+namespace quillon {
+
+/// The XDG base folder that `variable` names, or else `underHome` in the user's home. Nothing when there is neither.
+std::optional<Path> UserFolder(const char* variable, const Path& underHome);
+
+}  // namespace quillon
