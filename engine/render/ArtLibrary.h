@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/IImageCodec.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace quillon {
+
+/// The built-in art, read from the resources folder when it is first asked for.
+///
+/// A sprite is sprites/<key>.png, at 2 pixels to the unit. sprites/index.json may say more of a key:
+/// `{"panel": {"border": [left, bottom, right, top], "pixelsPerUnit": 1}}`, with the border in units.
+class ArtLibrary {
+public:
+    ArtLibrary(std::filesystem::path resources, std::shared_ptr<IImageCodec> codec);
+
+    /// `GetSprite("icons/hint")`. An unknown key or a damaged file is an `ImageError` that names it.
+    const Sprite& GetSprite(std::string_view key);
+    bool HasSprite(std::string_view key) const;
+
+    /// The same picture on a new texture of its own, whose pixels can be read and written.
+    Sprite LoadReadableSprite(std::string_view key, Filter filter = Filter::Smooth) const;
+
+private:
+    struct Metrics {
+        Insets border;
+        float pixelsPerUnit = 2;
+    };
+
+    void ReadIndex();
+    std::filesystem::path FileOf(std::string_view key) const;
+    Bitmap Decode(std::string_view key) const;
+    Sprite Describe(Sprite sprite, std::string_view key) const;
+
+    std::filesystem::path resources_;
+    std::shared_ptr<IImageCodec> codec_;
+    std::map<std::string, Metrics, std::less<>> index_;
+    std::map<std::string, Sprite, std::less<>> sprites_;
+    SpriteAtlas atlas_;
+};
+
+}  // namespace quillon
