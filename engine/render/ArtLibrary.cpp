@@ -9,8 +9,8 @@
 
 namespace quillon {
 
-ArtLibrary::ArtLibrary(std::filesystem::path resources, std::shared_ptr<IImageCodec> codec)
-    : resources_(std::move(resources)), codec_(std::move(codec)) {
+ArtLibrary::ArtLibrary(std::filesystem::path resources, std::shared_ptr<IImageCodec> codec, FontOpener openFont)
+    : resources_(std::move(resources)), codec_(std::move(codec)), fonts_(resources_ / "fonts", std::move(openFont)) {
     ReadIndex();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/IImageCodec.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/text/FontLibrary.h"
 
 namespace quillon {
 
@@ -15,9 +16,10 @@ namespace quillon {
 ///
 /// A sprite is sprites/<key>.png, at 2 pixels to the unit. sprites/index.json may say more of a key:
 /// `{"panel": {"border": [left, bottom, right, top], "pixelsPerUnit": 1}}`, with the border in units.
+/// A font is fonts/<name>.ttf.
 class ArtLibrary {
 public:
-    ArtLibrary(std::filesystem::path resources, std::shared_ptr<IImageCodec> codec);
+    ArtLibrary(std::filesystem::path resources, std::shared_ptr<IImageCodec> codec, FontOpener openFont = {});
 
     /// `GetSprite("icons/hint")`. An unknown key or a damaged file is an `ImageError` that names it.
     const Sprite& GetSprite(std::string_view key);
@@ -25,6 +27,8 @@ public:
 
     /// The same picture on a new texture of its own, whose pixels can be read and written.
     Sprite LoadReadableSprite(std::string_view key, Filter filter = Filter::Smooth) const;
+
+    FontLibrary& Fonts() { return fonts_; }
 
 private:
     struct Metrics {
@@ -42,6 +46,7 @@ private:
     std::map<std::string, Metrics, std::less<>> index_;
     std::map<std::string, Sprite, std::less<>> sprites_;
     SpriteAtlas atlas_;
+    FontLibrary fonts_;
 };
 
 }  // namespace quillon

@@ -1,0 +1,55 @@
+#include "engine/render/text/GlyphAtlas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quillon {
+namespace {
+
+constexpr int Margin = 1;
+constexpr Pixel ClearWhite{255, 255, 255, 0};
+
+}  // namespace
+
+GlyphAtlas::Glyph GlyphAtlas::Get(IFontFace& face, const GlyphShape& shape) {
+    const Key key{&face, shape.character, shape.size, shape.outline, shape.shift};
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    const Glyph glyph = Add(face.Rasterise(shape));
+    glyphs_.emplace(key, glyph);
+    return glyph;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphBitmap& bitmap) {
+    const Vec2Int size = bitmap.size + 2 * Margin;
+    if (bitmap.coverage.empty() || std::max(size.x, size.y) > PageSide) return {};
+
+    Bitmap cell(size, ClearWhite);
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        const auto row = cell.Row(y + Margin);
+        for (int x = 0; x < bitmap.size.x; ++x) row[x + Margin].a = bitmap.coverage[y * bitmap.size.x + x];
+    }
+    const Vec2Int corner = Reserve(size);
+    pages_.back()->Write(cell, corner);
+    return {oldestPage_ + PageCount() - 1, PixelRect{corner, size}.ToRect(), Vec2(bitmap.offset - Margin)};
+}
+
+Vec2Int GlyphAtlas::Reserve(Vec2Int size) {
+    if (cursor_.x + size.x > PageSide) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
+    if (pages_.empty() || cursor_.y + size.y > PageSide) OpenPage();
+    shelfHeight_ = std::max(shelfHeight_, size.y);
+    return std::exchange(cursor_, cursor_ + Vec2Int(size.x, 0));
+}
+
+void GlyphAtlas::OpenPage() {
+    if (PageCount() == MaxPages) {
+        pages_.pop_front();
+        ++oldestPage_;
+        std::erase_if(glyphs_, [this](const auto& entry) { return entry.second.page < oldestPage_; });
+    }
+    const Texture::Options options{.mipLevels = 0, .readable = false};
+    pages_.push_back(std::make_shared<Texture>(Bitmap(Vec2Int(PageSide), ClearWhite), options));
+    cursor_ = {};
+    shelfHeight_ = 0;
+}
+
+}  // namespace quillon

@@ -1,0 +1,88 @@
+#include "engine/render/text/TextMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawList.h"
+
+namespace quillon {
+namespace {
+
+/// Below this many pixels, rounding each letter to a whole pixel would space a word unevenly. Such letters are
+/// drawn shifted by a fraction, which takes several pictures of each.
+constexpr float SmallGlyph = 40;
+constexpr float SmallGlyphShifts = 4;
+
+/// In fractions of the font's size.
+constexpr float UnderlineDrop = 0.12F;
+constexpr float UnderlineThickness = 0.06F;
+
+bool IsIdentity(const Affine& mapping) {
+    constexpr float Tolerance = 1e-3F;
+    return glm::distance(mapping.x, Vec2(1, 0)) < Tolerance && glm::distance(mapping.y, Vec2(0, 1)) < Tolerance;
+}
+
+}  // namespace
+
+TextMesh::TextMesh(const TextLayout& layout, const TextOutline& outline, float scale, GlyphAtlas& atlas)
+    : atlas_(&atlas), scale_(std::min(scale, LargestGlyph / layout.fontSize)) {
+    const int outlinePixels =
+        outline.width > 0 ? std::max(static_cast<int>(std::lround(outline.width * scale_)), 1) : 0;
+    // Making room for a late glyph may drop the page of an early one.
+    for (int attempt = 0; attempt == 0 || (!IsIntact() && attempt <= GlyphAtlas::MaxPages); ++attempt) {
+        quads_.clear();
+        oldestPage_.reset();
+        // All of the outline lies under all of the letters.
+        if (outlinePixels > 0) AddGlyphs(layout, {.outline = outlinePixels}, 1, outline.color);
+        AddGlyphs(layout, {}, outlinePixels == 0 && layout.fontSize * scale_ < SmallGlyph ? SmallGlyphShifts : 1, {});
+    }
+    AddUnderlines(layout);
+}
+
+void TextMesh::AddGlyphs(const TextLayout& layout, GlyphShape shape, float shifts, std::optional<Color> color) {
+    shape.size = std::round(layout.fontSize * scale_ * 4) / 4;
+    for (const auto& [letter, pen] : layout.letters) {
+        if (letter.code == U' ') continue;
+        const float x = std::round(pen.x * scale_ * shifts) / shifts;
+        const Vec2 pixel{std::floor(x), std::round(pen.y * scale_)};
+        shape.character = letter.code;
+        shape.shift = x - pixel.x;
+
+        const auto [page, texels, offset] = atlas_->Get(letter.font->Face(), shape);
+        if (texels.IsEmpty()) continue;
+        quads_.push_back({Rect::FromSize(pixel + offset, texels.Size()), texels, page, color ? color : letter.color});
+        oldestPage_ = std::min(oldestPage_.value_or(page), page);
+    }
+}
+
+void TextMesh::AddUnderlines(const TextLayout& layout) {
+    const float size = layout.fontSize * scale_;
+    const float thickness = std::max(std::round(size * UnderlineThickness), 1.0F);
+    const TextLayout::Placed* last = nullptr;
+    for (const auto& placed : layout.letters) {
+        const auto& [letter, pen] = placed;
+        if (!letter.link) continue;
+        const bool goesOn = last && last + 1 == &placed && last->pen.y == pen.y;
+        const float left = goesOn ? quads_.back().rect.max.x : std::round(pen.x * scale_);
+        const float right = std::round(pen.x * scale_ + letter.advance * size);
+        const float top = std::round(pen.y * scale_) - std::round(size * UnderlineDrop);
+        quads_.push_back({.rect = {{left, top - thickness}, {right, top}}, .color = letter.color});
+        last = &placed;
+    }
+}
+
+void TextMesh::Draw(DrawList& list, Vec2 corner, Color color) const {
+    Affine toPixels = list.ToPixels() * Affine{{1 / scale_, 0}, {0, 1 / scale_}, corner};
+    if (IsIdentity(toPixels)) toPixels = {.origin = glm::round(toPixels.origin)};
+
+    const Affine toLocal = list.ToPixels().Inverse() * toPixels;
+    const std::shared_ptr<Texture> plain;
+    for (const Quad& quad : quads_) {
+        const bool isGlyph = !quad.texels.IsEmpty();
+        if (isGlyph && quad.page < atlas_->OldestPage()) continue;
+        list.AddQuad(toLocal.Bounds(quad.rect), isGlyph ? atlas_->Page(quad.page) : plain, quad.texels,
+                     quad.color ? quad.color->WithAlpha(quad.color->a * color.a) : color);
+    }
+}
+
+}  // namespace quillon
