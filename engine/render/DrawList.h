@@ -1,20 +1,17 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "engine/core/Viewport.h"
-#include "engine/render/Batch.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ShapeStyle.h"
 #include "engine/render/Sprite.h"
 
 namespace quillon {
 
-/// A frame as triangles, in as few batches as their textures and stencils allow. Knows nothing of GL.
+/// A frame as a mesh of triangles. Knows nothing of GL.
 ///
 /// What is added is given in a local space, and is cut to the clip rectangle here, so clipping costs no draw call.
 /// Upright edges land on whole pixels: lines are crisp, and tiles that touch leave no seam.
@@ -41,34 +38,21 @@ public:
     void AddShape(const Rect& rect, const ShapeStyle& style, Color tint, const Sprite& sprite = {});
 
     /// Until the matching pop, only pixels show that `addMask` covers at least half. The mask itself is not seen.
-    void PushStencil(const std::function<void()>& addMask);
-    void PopStencil();
+    void PushStencil(const std::function<void()>& addMask) { mesh_.PushStencil(addMask); }
+    void PopStencil() { mesh_.PopStencil(); }
 
     Vec2Int WindowPixels() const { return windowPixels_; }
-    std::span<const Vertex> Vertices() const { return vertices_; }
-    std::span<const std::uint32_t> Indices() const { return indices_; }
-    /// One draw call each.
-    std::span<const Batch> Batches() const { return batches_; }
+    const Mesh& GetMesh() const { return mesh_; }
 
 private:
-    struct Brush;
-
-    void FillRect(const Rect& rect, const Affine& toPixels, Brush& brush);
-    void FillOutline(std::span<const Vec2> outline, const Affine& toPixels, Brush& brush);
-    void Emit(std::span<const Vec2> pixels, std::span<const Vec2> points, Brush& brush);
-    Batch& BatchFor(Brush& brush, float area);
+    void FillRect(const Rect& rect, const Affine& toPixels, const Brush& brush);
+    void FillOutline(std::span<const Vec2> outline, const Affine& toPixels, const Brush& brush);
 
     Vec2Int windowPixels_{};
     Affine worldToPixels_;
     Affine toPixels_;
     Rect clip_;
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
-    std::vector<Batch> batches_;
-    /// For each open stencil, the batches that drew it.
-    std::vector<std::vector<Batch>> stencils_;
-    Stencil stencil_ = Stencil::Test;
-    bool batchIsOpen_ = false;
+    Mesh mesh_;
 };
 
 }  // namespace quillon
