@@ -39,6 +39,7 @@ std::string FormatIso8601(UtcTime time) {
 }
 
 std::optional<UtcTime> ParseIso8601(std::string_view text) {
+    if (text.find(":.") != std::string_view::npos) return std::nullopt;  // the library reads a lone point as 0 s
     const std::string trimmed = WithoutDigitsBeyondMicroseconds(std::string(text));
     for (const std::string time : {"%FT%T", "%FT%R"}) {
         for (const char* zone : {"Z", "", "%Ez", "%z"}) {

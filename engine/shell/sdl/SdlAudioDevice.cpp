@@ -87,8 +87,10 @@ void SdlAudioDevice::Open() {
 
     const std::scoped_lock lock(mutex_);
     state_ = open ? State::Open : State::Failed;
-    if (!open) return;
-    for (auto& [voice, sound] : sounds_) Begin(sound);
+    if (open) {
+        for (auto& [voice, sound] : sounds_) Begin(sound);
+    }
+    SDL_TLSCleanup();  // SDL tidies up only after the threads that it made itself
 }
 
 void SdlAudioDevice::Begin(Sound& sound) {
