@@ -41,13 +41,13 @@ public:
 
     bool IsPlaying() const { return !ended_ && !IsOrphaned(); }
     bool IsEndless() const { return loops_ == Tween::Forever; }
-    bool HasReachedEnd() const { return reachedEnd_; }
     Seconds Delay() const { return delay_; }
     Seconds Length() const { return IsEndless() ? Seconds::max() : delay_ + duration_ * loops_; }
 
     /// Whether anything ties its life to an object's, and whether that object has died.
     virtual bool IsOwned() const { return !sceneOwners_.empty() || !sharedOwners_.empty(); }
     virtual bool IsOrphaned() const;
+    virtual bool BelongsTo(const SceneObject& object) const;
 
 protected:
     TweenState(Seconds duration, Ease ease);
@@ -58,7 +58,7 @@ protected:
     virtual void Apply(float progress) = 0;
     /// Before every forward run but the first.
     virtual void Repeat() {}
-    virtual void EndParts(Ending) {}
+    virtual void EndMembers(Ending) {}
 
     Seconds duration_;
 
