@@ -46,6 +46,13 @@ public:
         return *this;
     }
 
+    /// In the outermost container: answers in place of every other binding of its types and id, also of those that
+    /// come later or lie in sub-containers. For tests. What it hides is still made if it is non-lazy or initialised.
+    Binding& AsOverride() {
+        overrides_ = true;
+        return *this;
+    }
+
 private:
     friend class Container;
     enum class Scope { Single, Cached, Transient };
@@ -60,6 +67,7 @@ private:
     Maker make_;
     Scope scope_ = Scope::Transient;
     bool nonLazy_ = false;
+    bool overrides_ = false;
     std::string id_;
     Instance instance_;
 };

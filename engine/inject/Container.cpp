@@ -47,22 +47,24 @@ Binding& Container::Add(Binding binding) {
 }
 
 Binding::Instance Container::Resolve(std::type_index type, std::string_view id, bool required) {
+    const auto from = [type](Container& container, Binding& binding) {
+        const auto instance = container.InstanceOf(binding);
+        return Binding::Instance(instance, CastTo(type, binding, instance));
+    };
+    if (Binding* binding = root_->Find(type, id, true)) return from(*root_, *binding);
     for (Container* container = this; container; container = container->parent_) {
-        if (Binding* binding = container->Find(type, id)) {
-            const auto instance = container->InstanceOf(*binding);
-            return {instance, CastTo(type, *binding, instance)};
-        }
+        if (Binding* binding = container->Find(type, id, false)) return from(*container, *binding);
     }
     if (required) Fail("No binding for", type, id);
     return nullptr;
 }
 
-Binding* Container::Find(std::type_index type, std::string_view id) {
+Binding* Container::Find(std::type_index type, std::string_view id, bool overrides) {
     const auto candidates = byContract_.find(type);
     if (candidates == byContract_.end()) return nullptr;
     Binding* found = nullptr;
     for (Binding* binding : candidates->second) {
-        if (binding->id_ != id) continue;
+        if (binding->id_ != id || binding->overrides_ != overrides) continue;
         if (found) Fail("More than one binding for", type, id);
         found = binding;
     }

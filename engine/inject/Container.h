@@ -144,7 +144,7 @@ private:
 
     Binding& Add(Binding binding);
     Binding::Instance Resolve(std::type_index type, std::string_view id, bool required);
-    Binding* Find(std::type_index type, std::string_view id);
+    Binding* Find(std::type_index type, std::string_view id, bool overrides);
     Binding::Instance InstanceOf(Binding& binding);
     static void* CastTo(std::type_index type, const Binding& binding, const Binding::Instance& instance);
     void VisitBindings(const std::function<void(Container&, Binding&)>& visit);

@@ -50,7 +50,7 @@ SDL_Window* Open(const Window::Options& options) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const Vec2Int size = options.offscreen ? options.size : FitToScreen(options.size);
+    const Vec2Int size = FitToScreen(options.size);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) Fail("Cannot open a window");
@@ -61,21 +61,14 @@ SDL_Window* Open(const Window::Options& options) {
 
 }  // namespace
 
-Window::Video::Video(bool offscreen) {
-    if (offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else {
-        ChooseDesktopDriver();
-    }
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+Window::Video::Video() {
+    ChooseDesktopDriver();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
 
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) Fail("Cannot open the display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
     // Nothing is typed, and an input method would swallow keys.
     SDL_StopTextInput();
 }
@@ -85,9 +78,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Options& options)
-    : video_(options.offscreen),
-      window_(Open(options), SDL_DestroyWindow),
-      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+    : window_(Open(options), SDL_DestroyWindow), context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) Fail("Cannot start OpenGL ES 3");
     SDL_GL_SetSwapInterval(1);
 }
@@ -100,10 +91,11 @@ Vec2Int Window::PixelSize() const {
     return size;
 }
 
-void Window::SetIcon(Vec2Int size, std::span<const Pixel> pixels) {
+void Window::SetIcon(const Bitmap& picture) {
+    const Vec2Int size = picture.Size();
     std::vector<Pixel> fromTheTop;
     for (int row = size.y - 1; row >= 0; --row) {
-        std::ranges::copy(pixels.subspan(row * size.x, size.x), std::back_inserter(fromTheTop));
+        std::ranges::copy(picture.Row(row), std::back_inserter(fromTheTop));
     }
     SDL_Surface* icon =
         SDL_CreateRGBSurfaceWithFormatFrom(fromTheTop.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
@@ -112,7 +104,11 @@ void Window::SetIcon(Vec2Int size, std::span<const Pixel> pixels) {
 }
 
 void Window::SetScreenSleepAllowed(bool allowed) {
-    allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+    if (allowed) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
 }
 
 void Window::Present() {

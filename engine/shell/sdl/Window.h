@@ -1,13 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 
-#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Time.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Input.h"
 
 struct SDL_Window;
@@ -22,8 +21,6 @@ public:
         std::string title;
         /// In the desktop's units. A window that would not fit on the screen is smaller, in the same shape.
         Vec2Int size{540, 960};
-        /// Needs no display, has exactly that many pixels, and hears no events.
-        bool offscreen = false;
     };
 
     /// Throws, with a line for the player, when there is no display or it cannot draw.
@@ -35,8 +32,7 @@ public:
     /// On a high-density screen, more than the size in the desktop's units.
     Vec2Int PixelSize() const;
 
-    /// Rows from the bottom.
-    void SetIcon(Vec2Int size, std::span<const Pixel> pixels);
+    void SetIcon(const Bitmap& picture);
     void SetScreenSleepAllowed(bool allowed);
 
     /// Shows what has been drawn.
@@ -62,7 +58,7 @@ public:
 private:
     /// The video subsystem, for as long as this lives.
     struct Video {
-        explicit Video(bool offscreen);
+        Video();
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();
