@@ -12,22 +12,17 @@ namespace {
 /// Sums of frame times drift; without this, a tween of exactly N frames could take one more.
 constexpr Seconds Tolerance = 100us;
 
-/// Every tween of this thread's loop, oldest first.
-thread_local std::list<TweenState*> everyTween;
+/// The tweens of this thread's loop that have not ended, oldest first. The loop or a sequence holds each.
+thread_local std::list<TweenState*> running;
 
 }  // namespace
 
-TweenState::TweenState(Seconds duration, Ease ease)
-    : duration_(std::max(duration, Seconds::zero())), entry_(everyTween.insert(everyTween.end(), this)), ease_(ease) {}
-
-TweenState::~TweenState() {
-    everyTween.erase(entry_);
-}
+TweenState::TweenState(Seconds duration, Ease ease) : duration_(std::max(duration, Seconds::zero())), ease_(ease) {}
 
 void TweenState::KillAllOf(const SceneObject& owner) {
     std::vector<std::shared_ptr<TweenState>> doomed;
-    for (TweenState* state : everyTween) {
-        if (!state->ended_ && state->BelongsTo(owner)) doomed.push_back(state->shared_from_this());
+    for (TweenState* state : running) {
+        if (state->BelongsTo(owner)) doomed.push_back(state->shared_from_this());
     }
     for (const auto& state : doomed) state->End(Ending::Killed);
 }
@@ -45,11 +40,12 @@ bool TweenState::BelongsTo(const SceneObject& object) const {
 }
 
 void TweenState::Launch() {
+    FrameLoop& loop = FrameLoop::Current();
+    entry_ = running.insert(running.end(), this);
     // A loop that stops drops its polls; callbacks that hold their own tween must not outlive that.
     auto lease = std::make_shared<Subscription>([self = shared_from_this()] {
         if (!self->inSequence_) self->End(Ending::Dropped);
     });
-    FrameLoop& loop = FrameLoop::Current();
     loop.Poll(FramePhase::Motion, [this, &loop, lease = std::move(lease)] {
         if (inSequence_) return false;
         Drive(elapsed_ += loop.Delta());
@@ -132,6 +128,7 @@ void TweenState::Rearm() {
 void TweenState::End(Ending ending, std::exception_ptr error) {
     if (std::exchange(ended_, true)) return;
     const auto self = shared_from_this();
+    running.erase(entry_);
     EndMembers(ending);
     try {
         if (ending == Ending::Completed && !inSequence_) onComplete_.Raise();

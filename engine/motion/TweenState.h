@@ -24,7 +24,7 @@ public:
 
     TweenState(const TweenState&) = delete;
     TweenState& operator=(const TweenState&) = delete;
-    virtual ~TweenState();
+    virtual ~TweenState() = default;
 
     static void KillAllOf(const SceneObject& owner);
 
