@@ -23,6 +23,7 @@ public:
     void SetTransform(const Affine& localToWorld) { toPixels_ = worldToPixels_ * localToWorld; }
     /// From the local space to the window's pixels, counted from its bottom left.
     const Affine& ToPixels() const { return toPixels_; }
+    void SetToPixels(const Affine& localToPixels) { toPixels_ = localToPixels; }
     /// In world space.
     void SetClip(const Rect& clip);
     /// Whether any of a local rectangle could show.

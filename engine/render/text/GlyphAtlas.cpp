@@ -42,7 +42,7 @@ Vec2Int GlyphAtlas::Reserve(Vec2Int size) {
 
 void GlyphAtlas::OpenPage() {
     if (PageCount() == MaxPages) {
-        pages_.pop_front();
+        pages_.erase(pages_.begin());
         ++oldestPage_;
         std::erase_if(glyphs_, [this](const auto& entry) { return entry.second.page < oldestPage_; });
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/render/text/IFontFace.h"
@@ -30,7 +30,7 @@ public:
 
     /// Pages before this one are gone.
     int OldestPage() const { return oldestPage_; }
-    const std::shared_ptr<Texture>& Page(int number) const { return pages_.at(number - oldestPage_); }
+    const std::shared_ptr<Texture>& Page(int number) const { return pages_[number - oldestPage_]; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
@@ -41,7 +41,7 @@ private:
     void OpenPage();
 
     std::map<Key, Glyph> glyphs_;
-    std::deque<std::shared_ptr<Texture>> pages_;
+    std::vector<std::shared_ptr<Texture>> pages_;
     int oldestPage_ = 0;
     /// The free end of the newest page's top shelf.
     Vec2Int cursor_{};

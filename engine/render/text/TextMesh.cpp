@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 
@@ -30,7 +31,7 @@ TextMesh::TextMesh(const TextLayout& layout, const TextOutline& outline, float s
         outline.width > 0 ? std::max(static_cast<int>(std::lround(outline.width * scale_)), 1) : 0;
     // Making room for a late glyph may drop the page of an early one.
     for (int attempt = 0; attempt == 0 || (!IsIntact() && attempt <= GlyphAtlas::MaxPages); ++attempt) {
-        quads_.clear();
+        glyphs_.clear();
         oldestPage_.reset();
         // All of the outline lies under all of the letters.
         if (outlinePixels > 0) AddGlyphs(layout, {.outline = outlinePixels}, 1, outline.color);
@@ -50,7 +51,7 @@ void TextMesh::AddGlyphs(const TextLayout& layout, GlyphShape shape, float shift
 
         const auto [page, texels, offset] = atlas_->Get(letter.font->Face(), shape);
         if (texels.IsEmpty()) continue;
-        quads_.push_back({Rect::FromSize(pixel + offset, texels.Size()), texels, page, color ? color : letter.color});
+        glyphs_.push_back({Rect::FromSize(pixel + offset, texels.Size()), texels, page, color ? color : letter.color});
         oldestPage_ = std::min(oldestPage_.value_or(page), page);
     }
 }
@@ -58,31 +59,30 @@ void TextMesh::AddGlyphs(const TextLayout& layout, GlyphShape shape, float shift
 void TextMesh::AddUnderlines(const TextLayout& layout) {
     const float size = layout.fontSize * scale_;
     const float thickness = std::max(std::round(size * UnderlineThickness), 1.0F);
-    const TextLayout::Placed* last = nullptr;
-    for (const auto& placed : layout.letters) {
-        const auto& [letter, pen] = placed;
-        if (!letter.link) continue;
-        const bool goesOn = last && last + 1 == &placed && last->pen.y == pen.y;
-        const float left = goesOn ? quads_.back().rect.max.x : std::round(pen.x * scale_);
-        const float right = std::round(pen.x * scale_ + letter.advance * size);
-        const float top = std::round(pen.y * scale_) - std::round(size * UnderlineDrop);
-        quads_.push_back({.rect = {{left, top - thickness}, {right, top}}, .color = letter.color});
-        last = &placed;
+    bool inLink = false;
+    for (const auto& [letter, pen] : layout.letters) {
+        const bool afterLink = std::exchange(inLink, letter.link.has_value());
+        if (!inLink) continue;
+        const Vec2 start = glm::round(pen * scale_) - Vec2(0, std::round(size * UnderlineDrop) + thickness);
+        if (!afterLink || underlines_.back().rect.min.y != start.y || underlines_.back().color != letter.color) {
+            underlines_.push_back({.rect = {start}, .color = letter.color});
+        }
+        underlines_.back().rect.max = {std::round(pen.x * scale_ + letter.advance * size), start.y + thickness};
     }
 }
 
 void TextMesh::Draw(DrawList& list, Vec2 corner, Color color) const {
-    Affine toPixels = list.ToPixels() * Affine{{1 / scale_, 0}, {0, 1 / scale_}, corner};
-    if (IsIdentity(toPixels)) toPixels = {.origin = glm::round(toPixels.origin)};
+    const Affine local = list.ToPixels();
+    const Affine toPixels = local * Affine{{1 / scale_, 0}, {0, 1 / scale_}, corner};
+    list.SetToPixels(IsIdentity(toPixels) ? Affine{.origin = glm::round(toPixels.origin)} : toPixels);
 
-    const Affine toLocal = list.ToPixels().Inverse() * toPixels;
-    const std::shared_ptr<Texture> plain;
-    for (const Quad& quad : quads_) {
-        const bool isGlyph = !quad.texels.IsEmpty();
-        if (isGlyph && quad.page < atlas_->OldestPage()) continue;
-        list.AddQuad(toLocal.Bounds(quad.rect), isGlyph ? atlas_->Page(quad.page) : plain, quad.texels,
-                     quad.color ? quad.color->WithAlpha(quad.color->a * color.a) : color);
+    const auto colorOf = [&](const Quad& quad) { return quad.color ? *quad.color * Color{.a = color.a} : color; };
+    for (const Quad& glyph : glyphs_) {
+        if (glyph.page < atlas_->OldestPage()) continue;
+        list.AddQuad(glyph.rect, atlas_->Page(glyph.page), glyph.texels, colorOf(glyph));
     }
+    for (const Quad& underline : underlines_) list.AddShape(underline.rect, {}, colorOf(underline));
+    list.SetToPixels(local);
 }
 
 }  // namespace quillon

@@ -38,7 +38,6 @@ public:
 private:
     struct Quad {
         Rect rect;
-        /// Empty for an underline.
         Rect texels{};
         int page = 0;
         std::optional<Color> color{};
@@ -50,7 +49,8 @@ private:
 
     GlyphAtlas* atlas_;
     float scale_;
-    std::vector<Quad> quads_;
+    std::vector<Quad> glyphs_;
+    std::vector<Quad> underlines_;
     std::optional<int> oldestPage_;
 };
 
