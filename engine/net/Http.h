@@ -80,6 +80,9 @@ public:
 
     HttpError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
 
+    static HttpError TimedOut();
+    static HttpError TooLarge(std::size_t maxBytes);
+
     Kind GetKind() const { return kind_; }
 
 private:
