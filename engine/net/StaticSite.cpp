@@ -1,7 +1,6 @@
 #include "engine/net/StaticSite.h"
 
 #include <optional>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,20 +14,21 @@ namespace {
 constexpr off_t LargestFile = off_t{256} << 20U;
 
 /// Goes down one name at a time, so that no link can be slipped in between a check and the opening.
-FileDescriptor OpenBelow(const std::filesystem::path& root, const std::filesystem::path& path) {
-    FileDescriptor current(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+int OpenBelow(const std::filesystem::path& root, const std::filesystem::path& path) {
+    int opened = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (const auto& name : path.relative_path()) {
-        if (!current || name.native().starts_with('.')) return {};
+        const FileDescriptor folder(opened);
+        if (!folder.IsOpen() || name.native().starts_with('.')) return -1;
         // Without O_NONBLOCK, opening a pipe would wait for its writer.
-        current = FileDescriptor(openat(current.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        opened = openat(folder.Number(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     }
-    return current;
+    return opened;
 }
 
 std::optional<std::string> ReadWhole(const FileDescriptor& file, off_t size) {
     std::string bytes(static_cast<std::size_t>(size), '\0');
     for (std::size_t filled = 0; filled < bytes.size();) {
-        const ssize_t count = read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        const ssize_t count = read(file.Number(), bytes.data() + filled, bytes.size() - filled);
         if (count <= 0) return std::nullopt;
         filled += static_cast<std::size_t>(count);
     }
@@ -50,9 +50,9 @@ HttpHandler StaticSite(std::filesystem::path root) {
         if (request.method == HttpMethod::Post) return {.status = 405};
         if (request.path.find('\0') != std::string::npos) return {.status = 404};
 
-        const FileDescriptor file = OpenBelow(root, request.path);
+        const FileDescriptor file(OpenBelow(root, request.path));
         struct stat facts{};
-        if (!file || fstat(file.Get(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {.status = 404};
+        if (!file.IsOpen() || fstat(file.Number(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {.status = 404};
 
         auto bytes = facts.st_size <= LargestFile ? ReadWhole(file, facts.st_size) : std::nullopt;
         if (!bytes) return {.status = 500};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/net/HttpHandler.h"
+#include "services/backend/server/Title.h"
+#include "services/backend/sqlite/BackendStore.h"
+
+namespace quillon {
+
+/// The backend's side of the protocol: it checks who calls and with what, and has the store do the rest.
+class BackendServer {
+public:
+    /// Makes the database when there is none. Throws `FileError`, and changes nothing, when it is damaged.
+    BackendServer(const Path& database, Title title, std::shared_ptr<const IClock> clock)
+        : store_(database), title_(std::move(title)), clock_(std::move(clock)) {}
+
+    /// May be called from any thread.
+    HttpResponse Handle(const HostRequest& request);
+
+private:
+    using Json = nlohmann::json;
+
+    Json Answer(const HostRequest& request);
+    Json Login(const Json& arguments);
+    std::string Authenticate(const HostRequest& request);
+    Json Call(std::string_view name, const std::string& player, const Json& arguments);
+    Json ExecuteFunction(const std::string& player, const Json& arguments);
+
+    std::mutex mutex_;
+    BackendStore store_;
+    Title title_;
+    std::shared_ptr<const IClock> clock_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,46 @@
+#include "services/hosts/NetworkServices.h"
+
+#include "engine/inject/Container.h"
+#include "engine/net/curl/CurlClient.h"
+#include "engine/storage/DiskFileSystem.h"
+#include "services/backend/BackendClient.h"
+#include "services/hosts/ServiceHost.h"
+
+namespace quillon {
+namespace {
+
+Path ReadCaFile(const Settings& settings) {
+    constexpr std::string_view Key = "network.caFile";
+    Path file = settings.GetPath(Key);
+    if (!file.empty() && !DiskFileSystem().FileExists(file)) settings.Reject(Key, "the path of a file that exists");
+    return file;
+}
+
+}  // namespace
+
+NetworkServices::NetworkServices(const Settings& settings, const Folders& folders, std::shared_ptr<const IClock> clock)
+    : addresses(std::make_shared<ServiceAddresses>(ServiceAddresses::From(settings))),
+      http(std::make_shared<HttpClient>(std::make_shared<CurlClient>(ReadCaFile(settings)))),
+      backend(std::make_shared<BackendClient>(addresses->backend, http)) {
+    std::shared_ptr<BackendServer> server;
+    if (Url::Parse(addresses->backend)->IsInProcess()) {
+        Title title = Title::Load(settings.GetPath("local.titleFile", folders.share / "backend/title.json"));
+        server = std::make_shared<BackendServer>(folders.data / "backend.sqlite", std::move(title), clock);
+    }
+    const HttpHandler host =
+        ServiceHost(settings.GetPath("local.siteFolder", folders.share / "site"), server, std::move(clock));
+
+    const ServiceAddresses local;
+    for (const std::string& address :
+         {local.backend, local.configuration, local.contentStorage, local.reachability, local.timeSource}) {
+        http->Serve(Url::Parse(address)->host, host);
+    }
+}
+
+void NetworkServices::InstallBindings(Container& container) const {
+    container.Bind<ServiceAddresses>().ToInstance(addresses);
+    container.Bind<IHttpClient, HttpClient>().ToInstance(http);
+    container.Bind<IBackendClient>().ToInstance(backend);
+}
+
+}  // namespace quillon

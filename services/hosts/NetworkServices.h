@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/Settings.h"
+#include "services/backend/IBackendClient.h"
+#include "services/hosts/ServiceAddresses.h"
+
+namespace quillon {
+
+class Container;
+
+/// The game's way out, put together as the settings say, with the in-process hosts behind it.
+struct NetworkServices {
+    struct Folders {
+        Path data;   ///< where backend.sqlite lies
+        Path share;  ///< holds site/ and backend/title.json
+    };
+
+    /// Opens the local backend only if the addresses lead to it. Throws one line that names the setting or the
+    /// file that cannot be used.
+    NetworkServices(const Settings& settings, const Folders& folders, std::shared_ptr<const IClock> clock);
+
+    /// Binds `ServiceAddresses`, `IHttpClient`, `HttpClient` and `IBackendClient`.
+    void InstallBindings(Container& container) const;
+
+    std::shared_ptr<ServiceAddresses> addresses;
+    std::shared_ptr<HttpClient> http;
+    std::shared_ptr<IBackendClient> backend;
+};
+
+}  // namespace quillon

@@ -1,0 +1,38 @@
+#include "services/hosts/ServiceAddresses.h"
+
+#include "engine/net/Url.h"
+#include "engine/storage/Settings.h"
+
+namespace quillon {
+namespace {
+
+Url ReadUrl(const Settings& settings, std::string_view key, const std::string& fallback) {
+    const auto url = Url::Parse(settings.GetString(key, fallback));
+    if (!url) settings.Reject(key, "an http or https address");
+    return *url;
+}
+
+/// The game trusts what comes from these addresses and sends its ticket to one, so nobody may listen in.
+std::string ReadBase(const Settings& settings, std::string_view key, const std::string& fallback) {
+    const Url url = ReadUrl(settings, key, fallback);
+    if (!url.secure && !url.IsLoopback() && !url.IsInProcess()) settings.Reject(key, "an https address");
+    if (url.Path() != url.target) settings.Reject(key, "an address with no query");
+    std::string base = url.ToString();
+    while (base.ends_with('/')) base.pop_back();
+    return base;
+}
+
+}  // namespace
+
+ServiceAddresses ServiceAddresses::From(const Settings& settings) {
+    const ServiceAddresses local;
+    return {.backend = ReadBase(settings, "backend.address", local.backend),
+            .configuration = ReadBase(settings, "configuration.address", local.configuration),
+            .contentStorage = ReadBase(settings, "contentStorage.address", local.contentStorage),
+            .reachability = ReadUrl(settings, "reachability.address", local.reachability).ToString(),
+            .timeSource = ReadUrl(settings, "timeSource.address", local.timeSource).ToString(),
+            .supportEmail = settings.GetString("support.email", local.supportEmail),
+            .backendTitleId = settings.GetString("backend.titleId", local.backendTitleId)};
+}
+
+}  // namespace quillon
