@@ -80,9 +80,8 @@ HttpResponse HttpClient::AnswerInProcess(const Url& url, const HttpRequest& requ
     if (host == hosts_.end()) throw HttpError(Kind::NoConnection, "Cannot reach " + url.host);
 
     HttpResponse response{.status = 500};
-    log::Guard([&] {
-        response = host->second({request.method, PercentDecode(url.Path()), request.headers, request.body});
-    });
+    log::Guard(
+        [&] { response = host->second({request.method, PercentDecode(url.Path()), request.headers, request.body}); });
     response.headers.Set("Content-Length", std::to_string(response.body.size()));
     if (request.method == HttpMethod::Head) response.body.clear();
 

@@ -103,8 +103,8 @@ BackendData BackendStore::UserData(const std::string& player) {
 
 void BackendStore::UpdateUserData(const std::string& player, const UserDataChanges& changes) {
     const auto tooMuch = [] {
-        return BackendError(BackendError::Kind::Refused, fmt::format("A player may have at most {} keys and {} bytes",
-                                                                     MostUserKeys, MostUserBytes));
+        return BackendError(BackendError::Kind::Refused,
+                            fmt::format("A player may have at most {} keys and {} bytes", MostUserKeys, MostUserBytes));
     };
     if (changes.size() > MostUserKeys) throw tooMuch();
     Transact([&] {
@@ -169,8 +169,9 @@ void BackendStore::MarkProcessed(const std::string& player, const std::string& t
 
 void BackendStore::RecordEvent(const std::string& player, UtcTime time, const std::string& function,
                                const std::string& parameter, const FunctionResult& result) {
-    Query(*database_, "INSERT INTO events (player, time, function, parameter, error) VALUES (?, ?, ?, ?, nullif(?, ''))",
-          player, ToColumn(time), function, parameter, result.error.value_or(""))
+    Query(*database_,
+          "INSERT INTO events (player, time, function, parameter, error) VALUES (?, ?, ?, ?, nullif(?, ''))", player,
+          ToColumn(time), function, parameter, result.error.value_or(""))
         .exec();
     Query(*database_,
           "DELETE FROM events WHERE number IN "

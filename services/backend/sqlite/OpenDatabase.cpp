@@ -65,9 +65,10 @@ std::string EmptyDatabase() {
 }
 
 [[noreturn]] void ThrowDamaged(const Path& file) {
-    throw FileError(fmt::format("The saved game {} is damaged and was left as it is: restore it from a backup, or "
-                                "move it away to start anew",
-                                file.string()));
+    throw FileError(
+        fmt::format("The saved game {} is damaged and was left as it is: restore it from a backup, or "
+                    "move it away to start anew",
+                    file.string()));
 }
 
 void Check(SQLite::Database& database, const Path& file) {
