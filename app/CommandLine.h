@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/shell/Engine.h"
+
+namespace quillon {
+
+enum class Program { Game, Driver };
+
+/// The body of a `main`: reads that program's arguments and calls `run` with them, unless they only ask for help
+/// or the version. A failure is one line on stderr. Answers the exit status: 2 for a bad argument, 1 for any other
+/// failure.
+int RunProgram(Program program, int argc, const char* const* argv,
+               const std::function<void(const Engine::Options&)>& run);
+
+}  // namespace quillon

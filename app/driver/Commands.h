@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "app/driver/Driver.h"
+
+namespace quillon {
+
+/// Answers each line of `commands` with one line of JSON, until the game quits or either stream ends. A command
+/// that is malformed or fails is answered with `"ok": false`, and the next one is read.
+void ServeCommands(Driver& driver, std::istream& commands, std::ostream& replies);
+
+}  // namespace quillon

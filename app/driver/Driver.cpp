@@ -1,0 +1,35 @@
+#include "app/driver/Driver.h"
+
+#include <stdexcept>
+
+namespace quillon {
+
+Driver::Driver(const Engine::Options& options, const Game::ExtraBindings& extraBindings)
+    : game_(options, extraBindings), loop_(game_.GetEngine()) {
+    // A warning, so that it shows without --verbose.
+    urlLog_ = game_.GetEngine().GetApplication().OnOpenUrl.Subscribe(
+        [](const std::string& url) { log::Warning("The driver does not open {}", url); });
+}
+
+std::vector<std::string> Driver::Step(int frames) {
+    loop_.Step(frames);
+    return errors_.Take();
+}
+
+void Driver::MoveClock(Seconds by) {
+    using std::chrono::sys_days;
+    const auto target = Now() + by;
+    const bool inRange = target >= sys_days(1y / 1 / 1) && target < sys_days(10000y / 1 / 1);
+    if (!inRange) throw std::out_of_range("The clock stays within the years 1 to 9999");
+    loop_.Clock().MoveWallClock(by);
+}
+
+// The game makes no requests and has no routes yet.
+
+void Driver::SetNetworkUp([[maybe_unused]] bool up) {}
+
+std::vector<std::string> Driver::Windows() {
+    return {};
+}
+
+}  // namespace quillon

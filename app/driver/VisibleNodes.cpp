@@ -1,0 +1,81 @@
+#include "app/driver/VisibleNodes.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/TypeName.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/DrawOrder.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/pointer/PointerRouter.h"
+#include "engine/ui/text/Text.h"
+
+namespace quillon {
+namespace {
+
+using Paths = std::unordered_map<const Node*, std::string>;
+
+void CollectPaths(const Node& parent, const std::string& prefix, Paths& paths) {
+    std::unordered_map<std::string_view, int> counts;
+    for (const Node& child : parent.Children()) {
+        const int count = ++counts[child.Name()];
+        const std::string path = prefix + child.Name() + (count > 1 ? fmt::format("#{}", count) : "");
+        paths[&child] = path;
+        CollectPaths(child, path + '/', paths);
+    }
+}
+
+bool IsVisible(const DrawOrder::GraphicEntry& entry) {
+    const auto& [graphic, scope, seen] = entry;
+    const bool showsOrTakesTaps = (seen && graphic->Alpha() > 0) || graphic->IsRaycastTarget();
+    const Node& node = graphic->GetNode();
+    // A text may well overflow a rectangle of no size.
+    const Vec2 overlap = node.WorldRect().Intersection(scope->Clip()).Size();
+    const bool inView = node.Get<Text>() ? overlap.x >= 0 && overlap.y >= 0 : overlap.x > 0 && overlap.y > 0;
+    return showsOrTakesTaps && scope->alpha > 0 && inView && node.LocalToWorld().IsInvertible();
+}
+
+std::vector<const Node*> NodesInView(Scene& scene) {
+    const DrawOrder& order = DrawOrder::Of(scene);
+    std::unordered_set<const Node*> visible;
+    for (const auto& entry : order.Graphics()) {
+        if (!IsVisible(entry)) continue;
+        for (const Node* node = &entry.graphic->GetNode(); node->Parent(); node = &*node->Parent())
+            visible.insert(node);
+    }
+
+    std::vector<const Node*> nodes;
+    for (const auto& entry : order.Nodes()) {
+        if (visible.contains(entry.node)) nodes.push_back(entry.node);
+    }
+    return nodes;
+}
+
+VisibleNode Describe(const Node& node, std::string path) {
+    const Viewport& viewport = node.GetScene().GetViewport();
+    const Vec2 bottomLeft = viewport.ToWindow(node.WorldRect().min);
+    const Vec2 topRight = viewport.ToWindow(node.WorldRect().max);
+    VisibleNode described{.path = std::move(path), .rect = {{bottomLeft.x, topRight.y}, {topRight.x, bottomLeft.y}}};
+
+    for (const Component& component : node.Components()) described.components.push_back(TypeName(typeid(component)));
+    if (const auto text = node.Get<Text>(); text && text->IsRunning()) described.text = text->GetText();
+    if (const auto image = node.Get<Image>(); image && image->IsRunning() && image->GetSprite()) {
+        described.sprite = image->GetSprite().name;
+    }
+    if (const auto graphic = node.Get<Graphic>(); graphic && graphic->IsRunning())
+        described.color = graphic->GetColor();
+    if (const auto button = node.Get<Button>()) described.button = PointerRouter::WouldPress(*button);
+    return described;
+}
+
+}  // namespace
+
+std::vector<VisibleNode> VisibleNodes(Scene& scene) {
+    Paths paths;
+    CollectPaths(scene.Root(), "", paths);
+    std::vector<VisibleNode> described;
+    for (const Node* node : NodesInView(scene)) described.push_back(Describe(*node, std::move(paths.at(node))));
+    return described;
+}
+
+}  // namespace quillon

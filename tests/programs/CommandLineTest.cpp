@@ -1,0 +1,79 @@
+#include <fstream>
+
+#include "engine/storage/DataFolder.h"
+#include "tests/programs/ProgramTest.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using CommandLineTest = ProgramTest;
+
+TEST_F(CommandLineTest, EachFailureIsOneLineThatNamesIt) {
+    const std::string game = Program("quillon");
+    const std::string drive = Program("quillon-drive");
+    const std::string spare = home / "spare";
+    const std::string broken = home / "broken.json";
+    std::ofstream(broken) << "{\n\"backend\": ";
+    const DataFolder taken(home / "taken");
+
+    const struct {
+        std::vector<std::string> command;
+        int status;
+        std::string names;
+    } failures[] = {
+        {{game}, 1, "no display"},
+        {{"env", "DISPLAY=/no/such/socket:9", game}, 1, "display"},
+        // Nobody can write here, root included.
+        {{game, "--data-dir", "/proc/quillon"}, 1, "data folder /proc/quillon"},
+        {{game, "--data-dir", broken}, 1, "data folder " + broken},
+        {{game, "--data-dir", taken.Root()}, 1, "already running"},
+        {{game, "--settings", broken}, 1, broken},
+        {{game, "--settings", home / "absent.json"}, 1, "absent.json"},
+        {{game, "--colour"}, 2, "--colour"},
+        {{game, "--seed", "1"}, 2, "--seed"},
+        {{game, "--size", "540"}, 2, "--size"},
+        {{game, "--size", "0x960"}, 2, "--size"},
+        {{game, "two\nlines"}, 2, "two lines"},
+        {{drive}, 2, "--data-dir"},
+        {{drive, "--data-dir", taken.Root()}, 1, "already running"},
+        {{drive, "--data-dir", spare, "--seed", "-1"}, 2, "--seed"},
+        {{drive, "--data-dir", spare, "--now", "yesterday"}, 2, "--now"},
+    };
+    for (const auto& [command, status, names] : failures) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        const auto outcome = Process(command).Wait();
+        EXPECT_EQ(outcome.status, status);
+        EXPECT_THAT(outcome.errors, HasSubstr(names));
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+        EXPECT_EQ(outcome.output, "");
+    }
+}
+
+TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplayAndStoreNothing) {
+    const auto help = Process({Program("quillon"), "--help"}).Wait();
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, HasSubstr("--data-dir"));
+
+    const auto version = Process({Program("quillon"), "--version"}).Wait();
+    EXPECT_EQ(version.status, 0);
+    EXPECT_THAT(version.output, MatchesRegex("quillon [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
+}
+
+TEST_F(CommandLineTest, TheDriverAnswersEachLineUntilTheInputEnds) {
+    const auto outcome = Process({Program("quillon-drive"), "--data-dir", home / "save", "--seed", "3", "--size",
+                                  "300x500", "--now", "2026-03-07T09:00:00Z", "quillon://somewhere"},
+                                 "windows\nnonsense\nnet down\nstep 2\n")
+                             .Wait();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.output, R"({"ok":true,"windows":[]}
+{"ok":false,"error":"Unknown command \"nonsense\""}
+{"ok":true}
+{"ok":true,"errors":[]}
+)");
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,69 @@
+#include <csignal>
+
+#include "engine/shell/WindowLoop.h"
+#include "game/Theme/Theme.h"
+#include "tests/programs/ProgramTest.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+
+/// On an X server of its own, whose screen is too low for the default window.
+class WindowTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        const std::string display = server_.ReadLine();
+        ASSERT_NE(display, "") << server_.Wait().errors;
+        setenv("DISPLAY", (":" + display).c_str(), 1);
+    }
+
+    /// Runs xdotool's commands once the window shows, which they know as %1.
+    static Process OnceShown(const std::string& commands) {
+        return Process({"sh", "-c", "exec timeout 120 xdotool search --sync --onlyvisible --name Quillon " + commands});
+    }
+
+private:
+    Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x856x24", "-nolisten", "tcp", "-noreset"}};
+};
+
+TEST_F(WindowTest, AThemeButtonIsClickedWithTheMouseAfterAResize) {
+    Engine engine({.application = {.title = "Quillon"}, .dataFolder = home / "save"});
+    Scene& scene = engine.GetScene();
+    EXPECT_EQ(scene.GetViewport().WindowPixels(), Vec2Int(450, 800));
+
+    bool clicked = false;
+    const auto play =
+        theme::TextButton(scene.Root(), {.size = {400, 160}, .anchor = Anchor::BottomRight}, {.label = "Play"});
+    const auto click = play.button->OnClick.Subscribe([&] { clicked = true; });
+
+    // A click on the button's new place would have missed it in the old one.
+    std::optional<Process> mouse;
+    const Process resize = OnceShown("windowsize %1 270 480");
+    const auto script = engine.GetLoop().EveryFrame(FramePhase::Late, [&] {
+        if (!mouse && scene.GetViewport().WindowPixels() == Vec2Int(270, 480)) {
+            mouse.emplace(std::vector<std::string>{"xdotool", "search", "--name", "Quillon", "mousemove", "--window",
+                                                   "%1", "220", "460", "click", "1"});
+        }
+        if (clicked || engine.GetLoop().Now(TimeMode::Unscaled) > 120s) engine.GetApplication().Quit();
+    });
+
+    WindowLoop loop(engine);
+    loop.Run();
+    EXPECT_TRUE(clicked);
+    EXPECT_GT(loop.FramesDrawn(), 0);
+}
+
+TEST_F(WindowTest, TheGameQuitsInOrderOnASignal) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        Process game({Program("quillon")});
+        EXPECT_THAT(OnceShown("getwindowgeometry").Wait().output, HasSubstr("450x800"));
+        game.Signal(signal);
+        const auto outcome = game.Wait();
+        EXPECT_EQ(outcome.status, 0) << "signal " << signal << '\n' << outcome.errors;
+        EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("error: ")));
+    }
+}
+
+}  // namespace
+}  // namespace quillon
