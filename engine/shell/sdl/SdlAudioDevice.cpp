@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/Log.h"
 
@@ -13,6 +14,15 @@ namespace {
 
 constexpr int SampleRate = 44100;
 constexpr int BufferFrames = 1024;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Left to itself, ALSA prints a screenful of errors on a machine that simply has no sound card.
+void HushAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
 
 bool OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -77,6 +87,7 @@ bool SdlAudioDevice::IsActive(Voice voice) const {
 }
 
 void SdlAudioDevice::Open() {
+    HushAlsa();
     bool open = OpenMixer();
     if (!open) {
         log::Info("There is no sound device, so the game is silent: {}", SDL_GetError());
