@@ -52,7 +52,7 @@ TEST_F(DataFolderTest, NamesAFolderThatCannotBeMade) {
 }
 
 TEST_F(DataFolderTest, NeverOverwritesADamagedId) {
-    DataFolder{root};
+    ASSERT_NO_THROW(DataFolder{root});
     const std::string good = *files.Read(root / "device-id");
     std::string oneDigitOff = good;
     oneDigitOff[5] = good[5] == '0' ? '1' : '0';
