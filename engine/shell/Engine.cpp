@@ -14,6 +14,7 @@
 #include "engine/shell/sdl/Window.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/crypto/EncryptedPreferences.h"
 #include "engine/tasks/Workers.h"
 
 namespace quillon {
@@ -32,8 +33,9 @@ std::unique_ptr<Window> OpenWindow(const Engine::Options& options) {
 
 Engine::Engine(const Options& options)
     : dataFolder_(std::make_shared<DataFolder>(options.dataFolder)),
+      files_(options.wrapFiles ? options.wrapFiles(dataFolder_->Files()) : dataFolder_->Files()),
       window_(OpenWindow(options)),
-      preferences_(std::make_shared<Preferences>(dataFolder_->Files(), dataFolder_->Device() / "preferences.json")),
+      preferences_(std::make_shared<Preferences>(files_, dataFolder_->Device() / "preferences.json")),
       application_(std::make_shared<Application>(options.application, dataFolder_->Device())),
       codec_(std::make_shared<SdlImageCodec>()),
       art_(std::make_shared<ArtLibrary>(Resources(), codec_, OpenSdlFontFace)),
@@ -65,8 +67,10 @@ void Engine::BindServices(const Options& options) {
     container_->Bind<IApplication>().ToInstance(application_);
     container_->Bind<Settings>().ToInstance(std::make_shared<Settings>(options.settings));
     container_->Bind<DataFolder>().ToInstance(dataFolder_);
-    container_->Bind<IFileSystem>().ToInstance(dataFolder_->Files());
+    container_->Bind<IFileSystem>().ToInstance(files_);
     container_->Bind<IPreferences>().ToInstance(preferences_);
+    container_->Bind<EncryptedPreferences>().ToInstance(
+        std::make_shared<EncryptedPreferences>(preferences_, dataFolder_->DeviceId()));
     container_->Bind<Scene>().ToInstance(scene_);
     container_->Bind<TemplateLibrary>().ToInstance(std::make_shared<TemplateLibrary>());
     container_->Bind<ArtLibrary>().ToInstance(art_);

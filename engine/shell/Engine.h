@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,8 +23,8 @@ class Window;
 /// All that a game stands on, in a window or headless. A `WindowLoop` or a `HeadlessLoop` runs it.
 ///
 /// Its container has `IApplication`, `IClock`, `Random`, `Settings`, `DataFolder`, `IFileSystem`, `IPreferences`,
-/// `Scene`, `TemplateLibrary`, `ArtLibrary`, `IImageCodec`, `SoundLibrary` and `IAudioDevice`; when headless, the
-/// last and the clock also as `SilentAudioDevice` and `VirtualClock`.
+/// `EncryptedPreferences`, `Scene`, `TemplateLibrary`, `ArtLibrary`, `IImageCodec`, `SoundLibrary` and
+/// `IAudioDevice`; when headless, the last and the clock also as `SilentAudioDevice` and `VirtualClock`.
 class Engine {
 public:
     /// No window, no sound device, and a virtual clock; each frame waits for its workers.
@@ -39,6 +40,8 @@ public:
         Settings settings;
         Vec2Int size{540, 960};
         std::optional<Headless> headless;
+        /// Puts another file system in front of the disk, such as one that fails.
+        std::function<std::shared_ptr<IFileSystem>(std::shared_ptr<IFileSystem> disk)> wrapFiles;
     };
 
     /// Throws, with a line for the player, when the data folder or the display cannot be used.
@@ -67,6 +70,7 @@ private:
     void BindDevices(const std::optional<Headless>& headless);
 
     std::shared_ptr<DataFolder> dataFolder_;
+    std::shared_ptr<IFileSystem> files_;
     std::unique_ptr<Window> window_;
     FrameLoop loop_;
     std::shared_ptr<IPreferences> preferences_;
