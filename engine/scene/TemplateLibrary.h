@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "engine/scene/Template.h"
 
@@ -16,31 +18,31 @@ public:
     template <class View>
     void Register(const std::string& key, Handle<View> (*build)(Node&)) {
         const Template<View> recipe(key.substr(key.rfind('/') + 1), build);
-        if (!entries_.try_emplace(key, Entry{recipe, recipe.OfRoot()}).second) {
+        std::vector<std::any> forms{recipe, recipe.OfRoot()};
+        if constexpr (std::derived_from<View, Component>) forms.emplace_back(Template<Component>(recipe));
+        if (!entries_.try_emplace(key, std::move(forms)).second) {
             throw std::logic_error("The template \"" + key + "\" is registered twice");
         }
     }
 
-    /// Empty when the key is unknown or its view is of another class. Every template can be had as one of `Node`.
+    /// `View` is the view's own class, `Component`, or `Node` for the root. Empty when there is no such template.
     template <class View>
     Template<View> Find(std::string_view key) const {
-        const auto entry = entries_.find(key);
-        if (entry == entries_.end()) return {};
-        if constexpr (std::is_same_v<View, Node>) {
-            return entry->second.ofRoot;
-        } else {
-            const auto* recipe = std::any_cast<Template<View>>(&entry->second.ofView);
-            return recipe ? *recipe : Template<View>();
+        const std::any found = Find(typeid(Template<View>), key);
+        return found.has_value() ? std::any_cast<Template<View>>(found) : Template<View>();
+    }
+
+    std::any Find(std::type_index templateType, std::string_view key) const {
+        if (const auto entry = entries_.find(key); entry != entries_.end()) {
+            for (const std::any& form : entry->second) {
+                if (templateType == form.type()) return form;
+            }
         }
+        return {};
     }
 
 private:
-    struct Entry {
-        std::any ofView;
-        Template<Node> ofRoot;
-    };
-
-    std::map<std::string, Entry, std::less<>> entries_;
+    std::map<std::string, std::vector<std::any>, std::less<>> entries_;
 };
 
 }  // namespace quillon

@@ -1,0 +1,53 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/tasks/Waits.h"
+
+namespace quillon {
+namespace {
+
+bool StaysInItsFolder(const Path& relative) {
+    return relative.is_relative() && std::ranges::count(relative, "..") == 0;
+}
+
+}  // namespace
+
+Resources::Resources(Path folder, std::shared_ptr<IFileSystem> files, std::shared_ptr<TemplateLibrary> templates,
+                     std::shared_ptr<ArtLibrary> art)
+    : folder_(std::move(folder)), files_(std::move(files)), templates_(std::move(templates)), art_(std::move(art)) {}
+
+void Resources::Register(std::string key, Asset asset) {
+    registered_.insert_or_assign(std::move(key), std::move(asset));
+}
+
+Task<Asset> Resources::LoadAsync(std::type_index type, std::string key) {
+    co_await NextFrame();
+    co_return Load(type, key);
+}
+
+Asset Resources::Load(std::type_index type, const std::string& key) {
+    if (const auto found = registered_.find(key); found != registered_.end() && type == found->second.type()) {
+        return found->second;
+    }
+    if (!StaysInItsFolder(key)) return {};
+    if (type == typeid(Sprite)) return art_->HasSprite(key) ? Asset(art_->LoadReadableSprite(key)) : Asset();
+    if (type == typeid(AudioClipPtr)) return LoadClip(key);
+    return templates_->Find(type, key);
+}
+
+Asset Resources::LoadClip(const std::string& key) {
+    if (const auto cached = clips_.find(key); cached != clips_.end()) return cached->second;
+    auto wav = files_->Read(folder_ / (key + ".wav"));
+    if (!wav) return {};
+    return clips_.emplace(key, std::make_shared<const AudioClip>(key, std::move(*wav))).first->second;
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::erase_if(clips_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace quillon

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+
+#include "engine/assets/Asset.h"
+#include "engine/storage/IFileSystem.h"
+
+namespace quillon {
+
+class ArtLibrary;
+class AudioClip;
+class TemplateLibrary;
+
+/// The built-in assets, by type and key:
+///
+///     Template<View>   as registered with the template library
+///     Sprite           sprites/<key>.png, with pixels that can be read
+///     AudioClipPtr     <key>.wav
+///     anything else    as registered here
+class Resources : public TaskOwner {
+public:
+    Resources(Path folder, std::shared_ptr<IFileSystem> files, std::shared_ptr<TemplateLibrary> templates,
+              std::shared_ptr<ArtLibrary> art);
+
+    /// Adds an asset that is plain data, such as a list of languages.
+    void Register(std::string key, Asset asset);
+
+    /// Ends on a later frame; with nothing when no asset of that type has the key. A damaged file fails the load.
+    template <class T>
+    Task<std::optional<T>> LoadAsync(std::string key) {
+        return AssetAs<T>(LoadAsync(typeid(T), std::move(key)));
+    }
+    Task<Asset> LoadAsync(std::type_index type, std::string key);
+
+    /// Forgets the cached assets that nobody else holds.
+    void UnloadUnusedAssets();
+
+private:
+    Asset Load(std::type_index type, const std::string& key);
+    Asset LoadClip(const std::string& key);
+
+    Path folder_;
+    std::shared_ptr<IFileSystem> files_;
+    std::shared_ptr<TemplateLibrary> templates_;
+    std::shared_ptr<ArtLibrary> art_;
+    std::map<std::string, Asset> registered_;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+};
+
+}  // namespace quillon
