@@ -1,0 +1,57 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/render/ArtLibrary.h"
+#include "engine/shell/sdl/SdlImageCodec.h"
+#include "tests/support/TempDir.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PictureFilesTest : public testing::Test {
+protected:
+    void Write(const std::string& name, std::string_view bytes) const {
+        std::filesystem::create_directories(folder / "sprites");
+        std::ofstream(folder / "sprites" / name, std::ios::binary) << bytes;
+    }
+
+    TempDir folder;
+    std::shared_ptr<IImageCodec> codec = std::make_shared<SdlImageCodec>();
+    Bitmap picture{{2, 2}, {{1, 2, 3, 4}, {5, 6, 7, 255}, {9, 10, 11, 0}, {13, 14, 15, 128}}};
+};
+
+TEST_F(PictureFilesTest, SpritesComeByKeyWithTheirMetrics) {
+    Write("panel.png", codec->EncodePng(picture));
+    Write("plain.png", codec->EncodePng(picture));
+    Write("index.json", R"({"panel": {"border": [1, 2, 3, 4], "pixelsPerUnit": 0.25}})");
+    ArtLibrary art(folder.Path(), codec);
+
+    const Sprite panel = art.GetSprite("panel");
+    EXPECT_EQ(panel.name, "panel");
+    EXPECT_EQ(panel.border, (Insets{1, 2, 3, 4}));
+    EXPECT_EQ(panel.Size(), Vec2(8));
+    EXPECT_EQ(art.GetSprite("panel"), panel);
+    EXPECT_EQ(art.GetSprite("plain").Size(), Vec2(1));
+    EXPECT_EQ(art.GetSprite("plain").texture, panel.texture);
+    EXPECT_EQ(art.LoadReadableSprite("plain").texture->Read(), picture);
+}
+
+TEST_F(PictureFilesTest, BadFilesAreErrorsThatNameThem) {
+    Write("cut.png", codec->EncodePng(picture).substr(0, 45));
+    Write("text.png", "<html>Not found</html>");
+    Write("empty.png", "");
+    ArtLibrary art(folder.Path(), codec);
+    for (const char* key : {"cut", "text", "empty", "missing"}) {
+        EXPECT_THAT([&] { art.GetSprite(key); }, ThrowsMessage<ImageError>(HasSubstr(key + std::string(".png"))));
+    }
+
+    Write("index.json", R"({"cut": {"border": "wide"}})");
+    EXPECT_THAT([&] { ArtLibrary(folder.Path(), codec); }, ThrowsMessage<ImageError>(HasSubstr("index.json")));
+}
+
+}  // namespace
+}  // namespace quillon
