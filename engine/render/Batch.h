@@ -35,7 +35,7 @@ enum class Stencil : std::uint8_t { Test, Raise, Lower };
 
 /// Triangles that one draw call can draw.
 struct Batch {
-    static constexpr int MaxTextures = 8;
+    static constexpr int MaxTextures = 4;
 
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;

@@ -8,9 +8,6 @@
 namespace quillon {
 namespace {
 
-/// The share of the window from which a polygon counts as large.
-constexpr float LargeShare = 1.0F / 8;
-
 /// Edges often lie exactly between two pixels, where the least rounding error would part two tiles that share one.
 /// So the decision falls a little to the side.
 Vec2 Snap(Vec2 pixel) {
@@ -37,8 +34,8 @@ bool IsUpright(const Affine& map) {
     return std::abs(map.x.y) < std::abs(map.x.x) * Slope && std::abs(map.y.x) < std::abs(map.y.y) * Slope;
 }
 
-bool IsLarge(const Rect& pixels, Vec2 window) {
-    return pixels.Width() * pixels.Height() > window.x * window.y * LargeShare;
+float ShareOf(const Rect& pixels, Vec2 window) {
+    return pixels.Width() * pixels.Height() / (window.x * window.y);
 }
 
 Pixel Premultiplied(Color color) {
@@ -146,14 +143,14 @@ void DrawList::FillRect(const Rect& rect, const Affine& toPixels, const Brush& b
                                     {{pixels.max.x, pixels.min.y}, {high.x, low.y}},
                                     {pixels.max, high},
                                     {{pixels.min.x, pixels.max.y}, {low.x, high.y}}};
-    mesh_.Add(corners, brush, IsLarge(pixels, windowPixels_));
+    mesh_.Add(corners, brush, ShareOf(pixels, windowPixels_));
 }
 
 void DrawList::FillOutline(std::span<const Vec2> outline, const Affine& toPixels, const Brush& brush) {
     if (!toPixels.IsInvertible()) return;
     ConvexPolygon polygon(outline, toPixels);
     polygon.Clip(clip_);
-    if (polygon.Corners().size() >= 3) mesh_.Add(polygon.Corners(), brush, IsLarge(polygon.Bounds(), windowPixels_));
+    if (polygon.Corners().size() >= 3) mesh_.Add(polygon.Corners(), brush, ShareOf(polygon.Bounds(), windowPixels_));
 }
 
 }  // namespace quillon

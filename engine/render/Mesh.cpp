@@ -3,6 +3,8 @@
 namespace quillon {
 namespace {
 
+constexpr float LargeShare = 1.0F / 8;
+
 /// The batch's count of textures when it lacks this one.
 int SlotOf(const Batch& batch, const std::shared_ptr<Texture>& texture) {
     int slot = 0;
@@ -20,17 +22,19 @@ void Mesh::Clear() {
     batchIsOpen_ = false;
 }
 
-void Mesh::Add(std::span<const Corner> polygon, const Brush& brush, bool large) {
-    if (!CanJoin(brush, large)) {
+void Mesh::Add(std::span<const Corner> polygon, const Brush& brush, float share) {
+    if (!CanJoin(brush, share)) {
         batches_.push_back({.firstIndex = static_cast<std::uint32_t>(indices_.size()),
                             .blurred = brush.blurred,
                             .stencilDepth = static_cast<int>(stencils_.size())});
         batchIsOpen_ = true;
-        batchIsLarge_ = false;
+        batchHasLargePolygon_ = false;
+        batchShare_ = 0;
     }
     Batch& batch = batches_.back();
     batch.hasShapes |= brush.isShape;
-    batchIsLarge_ |= large;
+    batchHasLargePolygon_ |= share > LargeShare;
+    batchShare_ += share;
 
     float slot = Vertex::NoTexture;
     if (brush.texture) {
@@ -53,16 +57,20 @@ void Mesh::Add(std::span<const Corner> polygon, const Brush& brush, bool large) 
     }
 }
 
-bool Mesh::CanJoin(const Brush& brush, bool large) const {
+bool Mesh::CanJoin(const Brush& brush, float share) const {
     if (!batchIsOpen_) return false;
     const Batch& batch = batches_.back();
     if (batch.blurred != brush.blurred) return false;
 
     const bool addsTexture = brush.texture && SlotOf(batch, *brush.texture) == batch.textureCount;
     const int textureCount = batch.textureCount + (addsTexture ? 1 : 0);
-    if (batchIsLarge_ && (addsTexture || (brush.isShape && !batch.hasShapes))) return false;
-    if (large && (textureCount > (brush.texture ? 1 : 0) || (batch.hasShapes && !brush.isShape))) return false;
-    return textureCount <= (brush.blurred ? 1 : Batch::MaxTextures);
+    if (textureCount > (brush.blurred ? 1 : Batch::MaxTextures)) return false;
+
+    // Software GL pays at every pixel for all that a batch's shader can do. So a large polygon shares its batch only
+    // with those that need no more than it does, and a batch of many textures stays small.
+    if (batchHasLargePolygon_ && (addsTexture || (brush.isShape && !batch.hasShapes))) return false;
+    if (share > LargeShare) return textureCount == (brush.texture ? 1 : 0) && (brush.isShape || !batch.hasShapes);
+    return textureCount <= 2 || batchShare_ + share <= LargeShare;
 }
 
 void Mesh::PushStencil(const std::function<void()>& addMask) {

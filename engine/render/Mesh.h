@@ -31,9 +31,8 @@ public:
 
     void Clear();
 
-    /// The polygon is convex. Software GL pays at every pixel for all that a batch's shader can do, so a `large`
-    /// one shares its batch only with those that need the same.
-    void Add(std::span<const Corner> polygon, const Brush& brush, bool large);
+    /// The polygon is convex, and covers about that `share` of the window.
+    void Add(std::span<const Corner> polygon, const Brush& brush, float share);
 
     void PushStencil(const std::function<void()>& addMask);
     void PopStencil();
@@ -44,7 +43,7 @@ public:
     std::span<const Batch> Batches() const { return batches_; }
 
 private:
-    bool CanJoin(const Brush& brush, bool large) const;
+    bool CanJoin(const Brush& brush, float share) const;
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
@@ -52,7 +51,8 @@ private:
     /// For each open stencil, the batches that drew it.
     std::vector<std::vector<Batch>> stencils_;
     bool batchIsOpen_ = false;
-    bool batchIsLarge_ = false;
+    bool batchHasLargePolygon_ = false;
+    float batchShare_ = 0;
 };
 
 }  // namespace quillon

@@ -44,9 +44,8 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(Vec2Int cell) {
         if (room.x >= cell.x && room.y >= cell.y && (!lowest || room.y < lowest->free.size.y)) lowest = &shelf;
     }
     if (!lowest) {
-        const Texture::Options options{.mipLevels = MipLevels, .readable = false};
         const Vec2Int size(PageSide);
-        lowest = &shelves_.emplace_back(std::make_shared<Texture>(Bitmap(size), options), PixelRect{{}, size});
+        lowest = &shelves_.emplace_back(std::make_shared<Texture>(size, MipLevels), PixelRect{{}, size});
     }
 
     // What lies above the cell becomes a shelf of its own.

@@ -23,6 +23,8 @@ public:
 
     explicit Texture(Bitmap pixels, Filter filter = Filter::Smooth) : Texture(std::move(pixels), {.filter = filter}) {}
     Texture(Bitmap pixels, Options options);
+    /// A smooth atlas page, which cannot be read. What has not been written holds anything, and must not be drawn.
+    Texture(Vec2Int size, int mipLevels) : size_(size), options_{.mipLevels = mipLevels, .readable = false} {}
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 

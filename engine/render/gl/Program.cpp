@@ -31,7 +31,7 @@ std::string Attach(GLuint program, GLenum stage, const std::string& switches, co
 Program::Features Program::Features::Of(const Batch& batch) {
     // Every variant costs a compilation when it is first drawn, so there are few.
     const int count = batch.textureCount;
-    return {.textures = count <= 1 ? count : (count <= 3 ? 3 : Batch::MaxTextures),
+    return {.textures = count <= 2 ? count : Batch::MaxTextures,
             .shapes = batch.hasShapes || count > 1,
             .blur = batch.blurred,
             .mask = batch.stencil != Stencil::Test};

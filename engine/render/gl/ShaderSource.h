@@ -75,10 +75,10 @@ vec4 Texel() {
     SLOT(0)
 #endif
 #if TEXTURES > 1
-    SLOT(1) SLOT(2)
+    SLOT(1)
 #endif
-#if TEXTURES > 3
-    SLOT(3) SLOT(4) SLOT(5) SLOT(6) SLOT(7)
+#if TEXTURES > 2
+    SLOT(2) SLOT(3)
 #endif
     return texel;
 #endif

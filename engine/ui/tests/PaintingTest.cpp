@@ -136,7 +136,7 @@ TEST_F(PaintingTest, TilesLeaveNoSeamsAndHairlinesNeverVanish) {
     }
     for (int i = 0; i < 10; ++i) Block(root, {600 + i * 10.3F, 0}, {0.3F, 100}, Red);
 
-    for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(333, 700), Vec2Int(1280, 800)}) {
+    for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(333, 700), Vec2Int(1280, 800)}) {
         scene.SetViewport(Viewport(size));
         Shoot();
         int flaws = 0;
@@ -235,7 +235,7 @@ TEST_F(PaintingTest, TexturesShareCallsFollowWritesAndAreFreed) {
     }
     Shoot();
     for (int i = 0; i < 12; ++i) EXPECT_EQ(At(i * 20 + 10, 10).r, i * 20);
-    EXPECT_EQ(renderer.DrawCalls(), 2);
+    EXPECT_EQ(renderer.DrawCalls(), 3);
     EXPECT_EQ(renderer.TextureCount(), 12);
     EXPECT_FALSE(painter.NeedsPainting());
 
