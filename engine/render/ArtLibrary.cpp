@@ -14,14 +14,21 @@ ArtLibrary::ArtLibrary(std::filesystem::path resources, std::shared_ptr<IImageCo
     ReadIndex();
 }
 
-const Sprite& ArtLibrary::GetSprite(std::string_view key) {
-    if (const auto known = sprites_.find(key); known != sprites_.end()) return known->second;
-    return sprites_.emplace(key, Describe(atlas_.Add(Decode(key)), key)).first->second;
+Sprite ArtLibrary::GetSprite(std::string_view key) {
+    Sprite sprite;
+    if (const auto known = loaded_.find(key); known != loaded_.end()) {
+        sprite = {.texture = known->second.texture.lock(), .rect = known->second.rect};
+    }
+    if (!sprite) {
+        sprite = atlas_.Add(Decode(key));
+        loaded_[std::string(key)] = {sprite.texture, sprite.rect};
+    }
+    return Describe(std::move(sprite), key);
 }
 
 bool ArtLibrary::HasSprite(std::string_view key) const {
     std::error_code ignored;
-    return sprites_.contains(key) || std::filesystem::is_regular_file(FileOf(key), ignored);
+    return loaded_.contains(key) || std::filesystem::is_regular_file(FileOf(key), ignored);
 }
 
 Sprite ArtLibrary::LoadReadableSprite(std::string_view key, Filter filter) const {

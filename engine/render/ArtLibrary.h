@@ -22,7 +22,8 @@ public:
     ArtLibrary(std::filesystem::path resources, std::shared_ptr<IImageCodec> codec, FontOpener openFont = {});
 
     /// `GetSprite("icons/hint")`. An unknown key or a damaged file is an `ImageError` that names it.
-    const Sprite& GetSprite(std::string_view key);
+    /// A picture too large for the atlas stays in memory only while someone holds its sprite.
+    Sprite GetSprite(std::string_view key);
     bool HasSprite(std::string_view key) const;
 
     /// The same picture on a new texture of its own, whose pixels can be read and written.
@@ -36,6 +37,11 @@ private:
         float pixelsPerUnit = 2;
     };
 
+    struct Loaded {
+        std::weak_ptr<Texture> texture;
+        PixelRect rect;
+    };
+
     void ReadIndex();
     std::filesystem::path FileOf(std::string_view key) const;
     Bitmap Decode(std::string_view key) const;
@@ -44,7 +50,7 @@ private:
     std::filesystem::path resources_;
     std::shared_ptr<IImageCodec> codec_;
     std::map<std::string, Metrics, std::less<>> index_;
-    std::map<std::string, Sprite, std::less<>> sprites_;
+    std::map<std::string, Loaded, std::less<>> loaded_;
     SpriteAtlas atlas_;
     FontLibrary fonts_;
 };

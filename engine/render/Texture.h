@@ -17,7 +17,7 @@ public:
         Filter filter = Filter::Smooth;
         /// How many halved copies keep a smooth texture clean when it is drawn small. None for glyphs.
         int mipLevels = 8;
-        /// When false, the pixels leave memory as soon as the renderer has them: for atlases, which are only written.
+        /// When false, the pixels leave memory as soon as a renderer has them, and no other can draw them.
         bool readable = true;
     };
 

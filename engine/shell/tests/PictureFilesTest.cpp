@@ -40,6 +40,17 @@ TEST_F(PictureFilesTest, SpritesComeByKeyWithTheirMetrics) {
     EXPECT_EQ(art.LoadReadableSprite("plain").texture->Read(), picture);
 }
 
+TEST_F(PictureFilesTest, ALargeSpriteIsKeptOnlyWhileItIsHeld) {
+    Write("banner.png", codec->EncodePng(Bitmap({900, 4})));
+    ArtLibrary art(folder.Path(), codec);
+    Sprite held = art.GetSprite("banner");
+    EXPECT_EQ(art.GetSprite("banner"), held);
+
+    const std::weak_ptr texture = std::exchange(held, {}).texture;
+    EXPECT_TRUE(texture.expired());
+    EXPECT_EQ(art.GetSprite("banner").texture->Width(), 900);
+}
+
 TEST_F(PictureFilesTest, BadFilesAreErrorsThatNameThem) {
     Write("cut.png", codec->EncodePng(picture).substr(0, 45));
     Write("text.png", "<html>Not found</html>");
