@@ -13,10 +13,6 @@
 
 namespace quillon {
 
-std::filesystem::path ShareFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "quillon";
-}
-
 std::string DesktopLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);

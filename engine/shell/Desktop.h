@@ -1,14 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 // What the program learns from the desktop around it, and asks of it.
 namespace quillon {
-
-/// share/quillon, found from the program's own place: a build folder is laid out like an install.
-std::filesystem::path ShareFolder();
 
 /// The language of the environment's locale, such as "pt-BR"; "en" when it names none.
 std::string DesktopLocale();

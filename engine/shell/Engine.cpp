@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/scene/TemplateLibrary.h"
-#include "engine/shell/Desktop.h"
+#include "engine/storage/UserFolders.h"
 #include "engine/shell/sdl/SdlAudioDevice.h"
 #include "engine/shell/sdl/SdlFontFace.h"
 #include "engine/shell/sdl/SdlImageCodec.h"

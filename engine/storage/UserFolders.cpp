@@ -20,4 +20,8 @@ std::optional<Path> UserFolder(const char* variable, const Path& underHome) {
     return std::nullopt;
 }
 
+Path ShareFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "quillon";
+}
+
 }  // namespace quillon

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/shell/Desktop.h"
+#include "engine/storage/UserFolders.h"
 
 namespace quillon {
 

@@ -1,6 +1,7 @@
 #include "engine/net/curl/Transfer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <fmt/format.h>
@@ -118,7 +119,8 @@ void Transfer::ReadHeaders() {
     response_.status = static_cast<int>(status);
     try {
         for (curl_header* field = nullptr; (field = curl_easy_nextheader(easy_, CURLH_HEADER, -1, field));) {
-            response_.headers.Set(field->name, field->value);
+            // libcurl 7.88 leaves the line's end in a value that is otherwise empty.
+            response_.headers.Set(field->name, std::string(field->value, std::strcspn(field->value, "\r\n")));
         }
     } catch (const std::invalid_argument&) {
         throw HttpError(Kind::NoConnection, "The answer has a malformed header");

@@ -1,0 +1,80 @@
+#include <csignal>
+#include <future>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/host/SocketServer.h"
+#include "engine/core/Log.h"
+#include "engine/storage/UserFolders.h"
+#include "services/hosts/ServiceHost.h"
+
+namespace quillon {
+namespace {
+
+struct HostOptions {
+    Path database;
+    Path site = ShareFolder() / "site";
+    Path title = ShareFolder() / "backend/title.json";
+    SocketServer::Options socket;
+};
+
+void Describe(CLI::App& program, HostOptions& options) {
+    program.set_version_flag("--version", "quillon-host " QUILLON_VERSION);
+    program.add_option("--database", options.database, "The players' accounts; made when missing")->required();
+    program.add_option("--site", options.site, "The folder to serve")->check(CLI::ExistingDirectory);
+    program.add_option("--title", options.title, "The title data and currencies");
+    program.add_option("--listen", options.socket.address, "The address to listen on")->capture_default_str();
+    program.add_option("--port", options.socket.port, "0 takes any free port")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    auto* certificate = program.add_option("--certificate", options.socket.certificate, "PEM; without it, plain HTTP");
+    auto* key = program.add_option("--key", options.socket.key, "The certificate's private key, PEM");
+    certificate->check(CLI::ExistingFile)->needs(key);
+    key->check(CLI::ExistingFile)->needs(certificate);
+}
+
+void Serve(const HostOptions& options) {
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t quitSignals;
+    sigemptyset(&quitSignals);
+    sigaddset(&quitSignals, SIGINT);
+    sigaddset(&quitSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+
+    const auto clock = std::make_shared<SystemClock>();
+    const auto backend = std::make_shared<BackendServer>(options.database, Title::Load(options.title), clock);
+    SocketServer server(options.socket, ServiceHost(options.site, backend, clock));
+    std::cout << "Listening on " << server.Origin() << '\n' << std::flush;
+
+    auto serving = std::async(std::launch::async, [&server] {
+        const bool stopped = server.Run();
+        if (!stopped) kill(getpid(), SIGTERM);
+        return stopped;
+    });
+    int signal = 0;
+    sigwait(&quitSignals, &signal);
+    do {
+        server.Stop();
+    } while (serving.wait_for(10ms) != std::future_status::ready);
+    if (!serving.get()) throw std::runtime_error("The listening socket failed");
+}
+
+}  // namespace
+}  // namespace quillon
+
+int main(int argc, char** argv) {
+    CLI::App program("Serves Quillon's backend, site, time and reachability check.", "quillon-host");
+    try {
+        quillon::HostOptions options;
+        quillon::Describe(program, options);
+        program.parse(argc, argv);
+        quillon::Serve(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& helpOrVersion) {
+        return program.exit(helpOrVersion);
+    } catch (...) {
+        std::cerr << "quillon-host: " << quillon::log::Describe() << '\n';
+        return EXIT_FAILURE;
+    }
+}

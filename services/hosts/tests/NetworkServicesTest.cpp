@@ -1,0 +1,89 @@
+#include "services/hosts/NetworkServices.h"
+
+#include "engine/storage/DiskFileSystem.h"
+#include "engine/storage/UserFolders.h"
+#include "tests/support/LoopTest.h"
+#include "tests/support/TempDir.h"
+
+namespace quillon {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class NetworkServicesTest : public LoopTest {
+protected:
+    NetworkServices Launch(std::string_view settings = "{}") {
+        return {Settings::Parse(settings), {.data = data.Path(), .share = ShareFolder()}, clock};
+    }
+
+    LoginResult Login(const NetworkServices& services) { return Await(services.backend->LoginAsync({"A11CE", "id"})); }
+
+    DiskFileSystem disk;
+    TempDir data;
+    Path database = data / "backend.sqlite";
+};
+
+TEST_F(NetworkServicesTest, TheShippedTitleDataHasEveryKeyThatTheGameReads) {
+    const NetworkServices services = Launch();
+    Login(services);
+    const BackendData title = Await(services.backend->GetTitleDataAsync());
+    for (const char* key : {"updateUserProfileDelayInSeconds", "minimumClientVersion", "recommendedClientVersion",
+                            "clientUpgradeUrl", "clientUpgradeUrlIOS"}) {
+        EXPECT_TRUE(title.contains(key)) << key;
+    }
+}
+
+TEST_F(NetworkServicesTest, ADamagedDatabaseIsNamedAndLeftAsItIs) {
+    {
+        const NetworkServices services = Launch();
+        Login(services);
+        Await(services.backend->UpdateUserDataAsync({{"progress", std::string(20'000, 'p')}}));
+    }
+    const std::string sound = *disk.Read(database);
+    std::string trampled = sound;
+    trampled.replace(4096, 4096, 4096, 'x');
+
+    for (const std::string& damaged : {std::string(), std::string("x"), std::string(sound.size(), 'x'), trampled,
+                                       sound.substr(0, 8192), sound.substr(0, sound.size() - 100)}) {
+        disk.Write(database, damaged);
+        EXPECT_THAT([&] { Launch(); }, ThrowsMessage<FileError>(HasSubstr(database.string() + " is damaged")))
+            << damaged.size();
+        EXPECT_TRUE(disk.Read(database) == damaged) << damaged.size();
+    }
+    disk.Write(database, sound);
+    EXPECT_FALSE(Login(Launch()).newlyCreated);
+}
+
+TEST_F(NetworkServicesTest, ADatabaseIsItsOwnersAloneAndItsLossKeepsThePlayerId) {
+    const std::string playerId = Login(Launch()).playerId;
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(database).permissions(), perms::owner_read | perms::owner_write);
+
+    disk.Remove(database);
+    const LoginResult anew = Login(Launch());
+    EXPECT_TRUE(anew.newlyCreated);
+    EXPECT_EQ(anew.playerId, playerId);
+}
+
+TEST_F(NetworkServicesTest, ABackendElsewhereNeedsNoDatabaseHere) {
+    const NetworkServices services = Launch(R"({"backend": {"address": "https://example.test/game/"}})");
+    EXPECT_EQ(services.addresses->backend, "https://example.test/game");
+    EXPECT_FALSE(disk.FileExists(database));
+}
+
+TEST_F(NetworkServicesTest, AnUnusableSettingIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"backend": {"address": "http://example.test"}})", "backend.address"},
+        {R"({"configuration": {"address": "example.test"}})", "configuration.address"},
+        {R"({"contentStorage": {"address": "https://example.test/?a"}})", "contentStorage.address"},
+        {R"({"timeSource": {"address": "file:///time"}})", "timeSource.address"},
+        {R"({"network": {"caFile": "missing.pem"}})", "network.caFile"},
+    };
+    for (const auto& [settings, key] : cases) {
+        EXPECT_THAT([&] { Launch(settings); }, ThrowsMessage<SettingsError>(HasSubstr(key)));
+    }
+}
+
+}  // namespace
+}  // namespace quillon
