@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/net/HttpClient.h"
+
 namespace quillon {
 
 Driver::Driver(const Engine::Options& options, const Game::ExtraBindings& extraBindings)
@@ -24,10 +26,11 @@ void Driver::MoveClock(Seconds by) {
     loop_.Clock().MoveWallClock(by);
 }
 
-// The game makes no requests and has no routes yet.
+void Driver::SetNetworkUp(bool up) {
+    GetContainer().Resolve<HttpClient>()->SetOnline(up);
+}
 
-void Driver::SetNetworkUp([[maybe_unused]] bool up) {}
-
+// The game has no routes yet.
 std::vector<std::string> Driver::Windows() {
     return {};
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/UserFolders.h"
+
 // What the program learns from the desktop around it, and asks of it.
 namespace quillon {
 

@@ -16,6 +16,9 @@ TEST_F(CommandLineTest, EachFailureIsOneLineThatNamesIt) {
     const std::string spare = home / "spare";
     const std::string broken = home / "broken.json";
     std::ofstream(broken) << "{\n\"backend\": ";
+    const std::string damaged = home / "damaged/backend.sqlite";
+    std::filesystem::create_directory(home / "damaged");
+    std::ofstream(damaged) << "no database";
     const DataFolder taken(home / "taken");
 
     const struct {
@@ -38,6 +41,8 @@ TEST_F(CommandLineTest, EachFailureIsOneLineThatNamesIt) {
         {{game, "two\nlines"}, 2, "two lines"},
         {{drive}, 2, "--data-dir"},
         {{drive, "--data-dir", taken.Root()}, 1, "already running"},
+        {{drive, "--data-dir", home / "damaged"}, 1, damaged},
+        {{"env", "SDL_VIDEODRIVER=offscreen", game, "--data-dir", home / "damaged"}, 1, damaged},
         {{drive, "--data-dir", spare, "--seed", "-1"}, 2, "--seed"},
         {{drive, "--data-dir", spare, "--now", "yesterday"}, 2, "--now"},
     };

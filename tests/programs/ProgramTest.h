@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/programs/Process.h"
+#include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 
 namespace quillon {

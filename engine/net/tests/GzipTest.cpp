@@ -1,6 +1,6 @@
-#include "engine/net/Gzip.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/net/Gzip.h"
 
 namespace quillon {
 namespace {

@@ -1,10 +1,9 @@
-#include "engine/net/HttpClient.h"
-
 #include <future>
 #include <thread>
 
 #include <httplib.h>
 
+#include "engine/net/HttpClient.h"
 #include "engine/net/curl/CurlClient.h"
 #include "engine/tasks/Workers.h"
 #include "tests/support/LoopTest.h"
@@ -25,7 +24,8 @@ HttpResponse Playground(const HostRequest& request) {
     const std::string command = request.path.substr(0, slash);
     const std::string argument = slash == std::string::npos ? "" : request.path.substr(slash + 1);
     if (command == "/bytes") return {.body = std::string(std::stoul(argument), 'x')};
-    if (command == "/hops") return argument == "0" ? HttpResponse() : RedirectTo(std::to_string(std::stoi(argument) - 1));
+    if (command == "/hops")
+        return argument == "0" ? HttpResponse() : RedirectTo(std::to_string(std::stoi(argument) - 1));
     if (command == "/to") return RedirectTo(argument);
     if (command != "/echo") return {.status = 404};
     HttpResponse response{.body = request.headers.Find("authorization").value_or("nobody") + request.body};

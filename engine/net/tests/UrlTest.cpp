@@ -1,6 +1,6 @@
-#include "engine/net/Url.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/net/Url.h"
 
 namespace quillon {
 namespace {
@@ -30,8 +30,8 @@ TEST(Url, ReadsOnlyPlainHttpAddresses) {
 
 TEST(Url, ResolvesARedirect) {
     const std::pair<const char*, const char*> cases[] = {
-        {"c", "https://one.test:8/a/c"}, {"/c?x=a:b", "https://one.test:8/c?x=a:b"},
-        {"?y", "https://one.test:8/a/b?y"}, {"//two.test/c", "https://two.test/c"},
+        {"c", "https://one.test:8/a/c"},         {"/c?x=a:b", "https://one.test:8/c?x=a:b"},
+        {"?y", "https://one.test:8/a/b?y"},      {"//two.test/c", "https://two.test/c"},
         {"http://two.test", "http://two.test/"}, {"ftp://two.test/c", "none"},
     };
     const Url base = *Url::Parse("https://one.test:8/a/b?q=/r");

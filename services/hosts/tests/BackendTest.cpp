@@ -163,9 +163,10 @@ TEST_P(BackendTest, EveryCallNeedsThePlayersOwnTicket) {
 
 TEST_P(BackendTest, RefusesMalformedAndOversizedBodiesAndGoesOn) {
     Login();
-    for (const std::string& body : {std::string(), std::string("{"), std::string("[]"), std::string("{}"),
-                                    std::string(R"({"data": {"good": "1", "key": 1}})"), std::string("\"\xff\""),
-                                    R"({"data": {"key": )" + std::string(30'000, '[') + std::string(30'000, ']') + "}}"}) {
+    for (const std::string& body :
+         {std::string(), std::string("{"), std::string("[]"), std::string("{}"),
+          std::string(R"({"data": {"good": "1", "key": 1}})"), std::string("\"\xff\""),
+          R"({"data": {"key": )" + std::string(30'000, '[') + std::string(30'000, ']') + "}}"}) {
         EXPECT_EQ(Post("UpdateUserData", body, login.entityToken).status, 400) << body.substr(0, 40);
         EXPECT_EQ(Post("Login", body, {}).status, 400) << body.substr(0, 40);
     }
@@ -214,10 +215,9 @@ TEST_F(BackendClientTest, AnAnswerThatIsNotTheBackendsIsNoSuccess) {
         http->Serve("portal.quillon.invalid", [&](const HostRequest&) { return response; });
         for (const Task<>& call : std::vector<Task<>>{client.LoginAsync({}), client.UpdateUserDataAsync({}),
                                                       client.GetUserDataAsync({}), client.ExecuteFunctionAsync({})}) {
-            EXPECT_THAT([&] { Await(call); },
-                        testing::Throws<BackendError>(
-                            testing::AllOf(testing::Property(&BackendError::GetKind, Kind::ServerFault),
-                                           testing::Property(&BackendError::what, Not(HasSubstr("secret"))))));
+            EXPECT_THAT([&] { Await(call); }, testing::Throws<BackendError>(testing::AllOf(
+                                                  testing::Property(&BackendError::GetKind, Kind::ServerFault),
+                                                  testing::Property(&BackendError::what, Not(HasSubstr("secret"))))));
         }
     }
 }

@@ -1,7 +1,6 @@
-#include "services/hosts/NetworkServices.h"
-
 #include "engine/storage/DiskFileSystem.h"
 #include "engine/storage/UserFolders.h"
+#include "services/hosts/NetworkServices.h"
 #include "tests/support/LoopTest.h"
 #include "tests/support/TempDir.h"
 

@@ -16,7 +16,8 @@ public:
 
 protected:
     ServicesTest() {
-        disk.Write(share / "backend/title.json", R"({"data": {"minimumClientVersion": "1.2"}, "currencies": {"GC": 10}})");
+        disk.Write(share / "backend/title.json",
+                   R"({"data": {"minimumClientVersion": "1.2"}, "currencies": {"GC": 10}})");
         disk.Write(share / "site/configs/a b.json", "[1]");
         if (GetParam() == "Hosted") {
             host.emplace(std::vector<std::string>{"--site", share / "site", "--title", share / "backend/title.json"});
