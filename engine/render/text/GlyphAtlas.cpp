@@ -6,7 +6,8 @@
 namespace quillon {
 namespace {
 
-constexpr int Margin = 1;
+/// Clear pixels around a glyph: one that is drawn, and one that the filter reads beyond it.
+constexpr int Margin = 2;
 constexpr Pixel ClearWhite{255, 255, 255, 0};
 
 }  // namespace
@@ -30,7 +31,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     }
     const Vec2Int corner = Reserve(size);
     pages_.back()->Write(cell, corner);
-    return {oldestPage_ + PageCount() - 1, PixelRect{corner, size}.ToRect(), Vec2(bitmap.offset - Margin)};
+    return {oldestPage_ + PageCount() - 1, PixelRect{corner + 1, size - 2}.ToRect(), Vec2(bitmap.offset - Margin + 1)};
 }
 
 Vec2Int GlyphAtlas::Reserve(Vec2Int size) {
@@ -46,8 +47,7 @@ void GlyphAtlas::OpenPage() {
         ++oldestPage_;
         std::erase_if(glyphs_, [this](const auto& entry) { return entry.second.page < oldestPage_; });
     }
-    const Texture::Options options{.mipLevels = 0, .readable = false};
-    pages_.push_back(std::make_shared<Texture>(Bitmap(Vec2Int(PageSide), ClearWhite), options));
+    pages_.push_back(std::make_shared<Texture>(Vec2Int(PageSide), 0));
     cursor_ = {};
     shelfHeight_ = 0;
 }
