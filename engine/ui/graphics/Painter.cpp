@@ -25,11 +25,16 @@ bool Painter::NeedsPainting() {
 }
 
 const DrawList& Painter::Paint() {
+    const auto& graphics = DrawOrder::Of(scene_).Graphics();
+    // Before drawing, so that a graphic can ask for another frame.
+    scene_.TakeChanged();
+    sceneChanged_ = false;
+
     list_.Begin(scene_.GetViewport());
     stencils_.clear();
 
     const DrawScope* current = nullptr;
-    for (const auto& [graphic, scope, seen] : DrawOrder::Of(scene_).Graphics()) {
+    for (const auto& [graphic, scope, seen] : graphics) {
         const Color color = graphic->GetColor().WithAlpha(graphic->Alpha() * scope->alpha);
         if (!seen || color.a < LeastAlpha) continue;
         if (scope != current) {
@@ -41,8 +46,6 @@ const DrawList& Painter::Paint() {
         Draw(list_, *graphic, color);
     }
 
-    scene_.TakeChanged();
-    sceneChanged_ = false;
     paintedVersions_ = TextureVersions();
     return list_;
 }

@@ -1,5 +1,5 @@
 #include "engine/core/Utf8.h"
-#include "engine/render/DrawList.h"
+#include "engine/ui/graphics/Painter.h"
 #include "engine/ui/tests/BlockFontTest.h"
 
 namespace quillon {
@@ -26,17 +26,12 @@ protected:
         return EncodeUtf8(joined);
     }
 
-    /// Runs a frame and draws the text.
-    std::span<const Vertex> Draw(Text& text, Color color = Color::White) {
+    std::span<const Vertex> DrawFrame() {
         Step();
-        scene.TakeChanged();
-        list.Begin(scene.GetViewport());
-        list.SetTransform(text.GetNode().LocalToWorld());
-        text.Draw(list, color);
-        return list.GetMesh().Vertices();
+        return painter.Paint().GetMesh().Vertices();
     }
 
-    DrawList list;
+    Painter painter{scene};
 };
 
 /// Whether every texel meets a pixel.
@@ -127,7 +122,8 @@ TEST_F(TextTest, FindsTheLinkUnderAPoint) {
 TEST_F(TextTest, ColoursNestOverTheOutlineAndFadeWithTheText) {
     const auto text =
         AddText(root, {400, 80}, {.text = "<color=#ff0000>a<color=#00ff00>b</color>c</color>d", .outline = {4}});
-    const auto vertices = Draw(*text, {0, 0, 1, 0.2F});
+    text->SetColor({0, 0, 1, 0.2F});
+    const auto vertices = DrawFrame();
     std::vector<Pixel> colors;
     for (std::size_t i = 0; i < vertices.size(); i += 4) colors.push_back(vertices[i].color);
     const Pixel black{0, 0, 0, 51}, red{51, 0, 0, 51}, green{0, 51, 0, 51}, blue{0, 0, 51, 51};
@@ -138,44 +134,44 @@ TEST_F(TextTest, IsRasterisedAtTheSizeShownAndStaysIsCrisp) {
     const auto text = AddText(root, {301, 81}, {.text = "abc"});
     for (const auto& [window, size] : {std::pair(Vec2Int(540, 960), 20), {{2160, 3840}, 80}}) {
         scene.SetViewport(Viewport(window));
-        Draw(*text);
+        DrawFrame();
         EXPECT_EQ(rasterised.back().size, size);
 
         const auto count = rasterised.size();
         text->GetNode().SetAnchoredPosition(text->GetNode().AnchoredPosition() + 10.3F);
-        EXPECT_TRUE(IsCrisp(Draw(*text)));
+        EXPECT_TRUE(IsCrisp(DrawFrame()));
         EXPECT_EQ(rasterised.size(), count);
-        EXPECT_FALSE(scene.TakeChanged());
+        EXPECT_FALSE(painter.NeedsPainting());
     }
 }
 
 TEST_F(TextTest, GlidesThroughAScaleTweenOnFewGlyphsAndThenTurnsCrisp) {
     const auto text = AddText(root, {300, 100}, {.text = "a", .size = 100});
-    const Vertex natural = Draw(*text).front();
+    const Vertex natural = DrawFrame().front();
     for (int frame = 5; frame <= 100; ++frame) {
         const float scale = 1 + static_cast<float>(frame) * 0.002F;
         text->GetNode().SetScale(scale);
-        ASSERT_LT(glm::distance(PositionOf(natural.uv, Draw(*text)), natural.position * scale), 0.05F);
-        ASSERT_TRUE(scene.TakeChanged());
+        ASSERT_LT(glm::distance(PositionOf(natural.uv, DrawFrame()), natural.position * scale), 0.05F);
+        ASSERT_TRUE(painter.NeedsPainting());
     }
     EXPECT_EQ(rasterised.size(), 1);
 
-    EXPECT_TRUE(IsCrisp(Draw(*text)));
+    EXPECT_TRUE(IsCrisp(DrawFrame()));
     EXPECT_EQ(rasterised.back().size, 60);
-    EXPECT_FALSE(scene.TakeChanged());
+    EXPECT_FALSE(painter.NeedsPainting());
 }
 
 TEST_F(TextTest, OutlivesThePagesOfAFullAtlas) {
-    const auto text = AddText(root, {300, 100}, {.text = "abc"});
-    const auto before = Draw(*text).size();
-    const std::weak_ptr page = list.GetMesh().Batches().front().textures.front();
+    AddText(root, {300, 100}, {.text = "abc"});
+    const auto before = DrawFrame().size();
+    const std::weak_ptr page = painter.Paint().GetMesh().Batches().front().textures.front();
 
     FontLibrary& fonts = scene.Art().Fonts();
     for (char32_t character = 0; character < 20; ++character) {
         fonts.Atlas().Get(fonts.Get("Wide").Face(), {character, 1000});
     }
     EXPECT_EQ(fonts.Atlas().PageCount(), GlyphAtlas::MaxPages);
-    EXPECT_EQ(Draw(*text).size(), before);
+    EXPECT_EQ(DrawFrame().size(), before);
     EXPECT_TRUE(page.expired());
 }
 
