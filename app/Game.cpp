@@ -3,10 +3,7 @@
 #include "app/Modules.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/shell/sdl/Window.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/UserFolders.h"
 #include "game/Theme/Theme.h"
-#include "services/hosts/NetworkServices.h"
 
 namespace quillon {
 
@@ -21,8 +18,6 @@ Game::Game(const Engine::Options& options, const ExtraBindings& extraBindings) :
     theme::Logo(scene.Root());
 
     Container& container = engine_.GetContainer();
-    const NetworkServices::Folders folders{.data = container.Resolve<DataFolder>()->Root(), .share = ShareFolder()};
-    NetworkServices(options.settings, folders, container.Resolve<IClock>()).InstallBindings(container);
     if (extraBindings) extraBindings(container);
     InstallModules(container);
     container.Start();

@@ -1,7 +1,29 @@
 #include "app/Modules.h"
 
+#include "app/Services.h"
+#include "game/AnalyticsModule/src/Feature/AnalyticsModuleGlobalInstaller.h"
+#include "game/Antifraud/src/Feature/AntiFraudModuleGlobalInstaller.h"
+#include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
+#include "game/FirebaseAnalyticsModule/src/Feature/FirebaseAnalyticsModuleGlobalInstaller.h"
+#include "game/Gameplay/src/Feature/GameplayModuleGlobalInstaller.h"
+#include "game/Helpers/src/Feature/HelpersGlobalInstaller.h"
+#include "game/Navigation/src/Feature/NavigationInstallers.h"
+#include "game/Tarnwell.Core/src/Feature/CoreGlobalInstaller.h"
+
 namespace quillon {
 
-void InstallModules([[maybe_unused]] Container& container) {}
+void InstallModules(Container& container) {
+    BindOutsideServices(container);
+
+    container.Install<CoreGlobalInstaller>();
+    container.Install<HelpersGlobalInstaller>();
+    container.Install<NavigationGlobalInstaller>();
+    container.Install<NavigationModuleGlobalInstaller>();
+    container.Install<AntiFraudModuleGlobalInstaller>();
+    container.Install<GameplayModuleGlobalInstaller>();
+    container.Install<AnalyticsModuleGlobalInstaller>();
+    container.Install<FirebaseAnalyticsModuleGlobalInstaller>();
+    container.Install<CrashlyticsModuleGlobalInstaller>();
+}
 
 }  // namespace quillon

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/net/HttpClient.h"
+#include "game/Navigation/src/Infrastructure/INavigation.h"
 
 namespace quillon {
 
@@ -32,7 +33,9 @@ void Driver::SetNetworkUp(bool up) {
 
 // The game has no routes yet.
 std::vector<std::string> Driver::Windows() {
-    return {};
+    std::vector<std::string> paths;
+    for (const Route& route : GetContainer().Resolve<INavigation>()->OpenWindows()) paths.emplace_back(route.Path);
+    return paths;
 }
 
 }  // namespace quillon

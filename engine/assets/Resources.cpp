@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/tasks/Waits.h"
@@ -16,9 +16,9 @@ bool StaysInItsFolder(const Path& relative) {
 
 }  // namespace
 
-Resources::Resources(Path folder, std::shared_ptr<IFileSystem> files, std::shared_ptr<TemplateLibrary> templates,
-                     std::shared_ptr<ArtLibrary> art)
-    : folder_(std::move(folder)), files_(std::move(files)), templates_(std::move(templates)), art_(std::move(art)) {}
+Resources::Resources(std::shared_ptr<TemplateLibrary> templates, std::shared_ptr<ArtLibrary> art,
+                     std::shared_ptr<SoundLibrary> sounds)
+    : templates_(std::move(templates)), art_(std::move(art)), sounds_(std::move(sounds)) {}
 
 void Resources::Register(std::string key, Asset asset) {
     registered_.insert_or_assign(std::move(key), std::move(asset));
@@ -41,9 +41,8 @@ Asset Resources::Load(std::type_index type, const std::string& key) {
 
 Asset Resources::LoadClip(const std::string& key) {
     if (const auto cached = clips_.find(key); cached != clips_.end()) return cached->second;
-    auto wav = files_->Read(folder_ / (key + ".wav"));
-    if (!wav) return {};
-    return clips_.emplace(key, std::make_shared<const AudioClip>(key, std::move(*wav))).first->second;
+    auto clip = sounds_->Load(key);
+    return clip ? Asset(clips_.emplace(key, std::move(clip)).first->second) : Asset();
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -7,24 +7,24 @@
 #include <typeindex>
 
 #include "engine/assets/Asset.h"
-#include "engine/storage/IFileSystem.h"
 
 namespace quillon {
 
 class ArtLibrary;
 class AudioClip;
+class SoundLibrary;
 class TemplateLibrary;
 
 /// The built-in assets, by type and key:
 ///
 ///     Template<View>   as registered with the template library
-///     Sprite           sprites/<key>.png, with pixels that can be read
-///     AudioClipPtr     <key>.wav
+///     Sprite           from the art library, with pixels that can be read
+///     AudioClipPtr     from the sound library
 ///     anything else    as registered here
 class Resources : public TaskOwner {
 public:
-    Resources(Path folder, std::shared_ptr<IFileSystem> files, std::shared_ptr<TemplateLibrary> templates,
-              std::shared_ptr<ArtLibrary> art);
+    Resources(std::shared_ptr<TemplateLibrary> templates, std::shared_ptr<ArtLibrary> art,
+              std::shared_ptr<SoundLibrary> sounds);
 
     /// Adds an asset that is plain data, such as a list of languages.
     void Register(std::string key, Asset asset);
@@ -43,10 +43,9 @@ private:
     Asset Load(std::type_index type, const std::string& key);
     Asset LoadClip(const std::string& key);
 
-    Path folder_;
-    std::shared_ptr<IFileSystem> files_;
     std::shared_ptr<TemplateLibrary> templates_;
     std::shared_ptr<ArtLibrary> art_;
+    std::shared_ptr<SoundLibrary> sounds_;
     std::map<std::string, Asset> registered_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
 };

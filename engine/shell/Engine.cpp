@@ -1,5 +1,6 @@
 #include "engine/shell/Engine.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Clock.h"
@@ -20,7 +21,7 @@
 namespace quillon {
 namespace {
 
-Path Resources() {
+Path ResourcesFolder() {
     return ShareFolder() / "resources";
 }
 
@@ -38,7 +39,7 @@ Engine::Engine(const Options& options)
       preferences_(std::make_shared<Preferences>(files_, dataFolder_->Device() / "preferences.json")),
       application_(std::make_shared<Application>(options.application, dataFolder_->Device())),
       codec_(std::make_shared<SdlImageCodec>()),
-      art_(std::make_shared<ArtLibrary>(Resources(), codec_, OpenSdlFontFace)),
+      art_(std::make_shared<ArtLibrary>(ResourcesFolder(), codec_, OpenSdlFontFace)),
       scene_(std::make_shared<Scene>(loop_, art_)),
       pointerRouter_(loop_, *scene_) {
     scene_->SetViewport(Viewport(window_ ? window_->PixelSize() : options.size));
@@ -75,7 +76,8 @@ void Engine::BindServices(const Options& options) {
     container_->Bind<TemplateLibrary>().ToInstance(std::make_shared<TemplateLibrary>());
     container_->Bind<ArtLibrary>().ToInstance(art_);
     container_->Bind<IImageCodec>().ToInstance(codec_);
-    container_->Bind<SoundLibrary>().ToInstance(std::make_shared<SoundLibrary>(Resources()));
+    container_->Bind<SoundLibrary>().ToInstance(std::make_shared<SoundLibrary>(ResourcesFolder()));
+    container_->Bind<Resources>().ToSelf().AsSingle();
 }
 
 Container& Engine::GetContainer() const {

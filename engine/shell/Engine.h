@@ -23,7 +23,7 @@ class Window;
 /// All that a game stands on, in a window or headless. A `WindowLoop` or a `HeadlessLoop` runs it.
 ///
 /// Its container has `IApplication`, `IClock`, `Random`, `Settings`, `DataFolder`, `IFileSystem`, `IPreferences`,
-/// `EncryptedPreferences`, `Scene`, `TemplateLibrary`, `ArtLibrary`, `IImageCodec`, `SoundLibrary` and
+/// `EncryptedPreferences`, `Scene`, `TemplateLibrary`, `ArtLibrary`, `IImageCodec`, `SoundLibrary`, `Resources` and
 /// `IAudioDevice`; when headless, the last and the clock also as `SilentAudioDevice` and `VirtualClock`.
 class Engine {
 public:

@@ -1,7 +1,6 @@
 #include "game/Navigation/src/Infrastructure/Presenters/NavigationRoutePresenter.h"
 
 #include "engine/core/Log.h"
-#include "game/CrashlyticsModule/src/Infrastructure/ICrashlyticsManager.h"
 
 namespace quillon {
 

@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/AnalyticsModule/src/Infrastructure/IAnalytics.h"
+#include "game/CrashlyticsModule/src/Infrastructure/ICrashlyticsManager.h"
 #include "game/Navigation/src/Infrastructure/Presenters/INavigationRoutePresenter.h"
 
 namespace quillon {
-
-class IAnalytics;
-class ICrashlyticsManager;
 
 /// The base of every route's presenter. Opening runs `AfterInit`. Closing runs `BeforeClose` and `OnClose`, tells
 /// the navigation, and runs `AfterClose`; a closing hook that throws is logged, and the rest go on.
