@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/text/Embolden.h"
+
 namespace quillon {
 namespace {
 
@@ -12,10 +14,10 @@ constexpr Pixel ClearWhite{255, 255, 255, 0};
 
 }  // namespace
 
-GlyphAtlas::Glyph GlyphAtlas::Get(IFontFace& face, const GlyphShape& shape) {
-    const Key key{&face, shape.character, shape.size, shape.outline, shape.shift};
+GlyphAtlas::Glyph GlyphAtlas::Get(IFontFace& face, const GlyphShape& shape, float bolder) {
+    const Key key{&face, shape.character, shape.size, shape.outline, shape.shift, bolder};
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-    const Glyph glyph = Add(face.Rasterise(shape));
+    const Glyph glyph = Add(Embolden(face.Rasterise(shape), bolder));
     glyphs_.emplace(key, glyph);
     return glyph;
 }

@@ -26,7 +26,8 @@ public:
         Vec2 offset{};
     };
 
-    Glyph Get(IFontFace& face, const GlyphShape& shape);
+    /// `bolder` spreads the ink by that many pixels.
+    Glyph Get(IFontFace& face, const GlyphShape& shape, float bolder = 0);
 
     /// Pages before this one are gone.
     int OldestPage() const { return oldestPage_; }
@@ -34,7 +35,7 @@ public:
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
-    using Key = std::tuple<const IFontFace*, char32_t, float, int, float>;
+    using Key = std::tuple<const IFontFace*, char32_t, float, int, float, float>;
 
     Glyph Add(const GlyphBitmap& bitmap);
     Vec2Int Reserve(Vec2Int size);

@@ -25,8 +25,8 @@ bool IsIdentity(const Affine& mapping) {
 
 }  // namespace
 
-TextMesh::TextMesh(const TextLayout& layout, const TextOutline& outline, float scale, GlyphAtlas& atlas)
-    : atlas_(&atlas), scale_(std::min(scale, LargestGlyph / layout.fontSize)) {
+TextMesh::TextMesh(const TextLayout& layout, const TextOutline& outline, float bolder, float scale, GlyphAtlas& atlas)
+    : atlas_(&atlas), bolder_(bolder), scale_(std::min(scale, LargestGlyph / layout.fontSize)) {
     const int outlinePixels =
         outline.width > 0 ? std::max(static_cast<int>(std::lround(outline.width * scale_)), 1) : 0;
     // Making room for a late glyph may drop the page of an early one.
@@ -49,7 +49,7 @@ void TextMesh::AddGlyphs(const TextLayout& layout, GlyphShape shape, float shift
         shape.character = letter.code;
         shape.shift = x - pixel.x;
 
-        const auto [page, texels, offset] = atlas_->Get(letter.font->Face(), shape);
+        const auto [page, texels, offset] = atlas_->Get(letter.font->Face(), shape, bolder_ * shape.size);
         if (texels.IsEmpty()) continue;
         glyphs_.push_back({Rect::FromSize(pixel + offset, texels.Size()), texels, page, color ? color : letter.color});
         oldestPage_ = std::min(oldestPage_.value_or(page), page);

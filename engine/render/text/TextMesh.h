@@ -24,8 +24,8 @@ public:
     /// Larger glyphs are stretched from this many pixels.
     static constexpr float LargestGlyph = 320;
 
-    /// `scale` is in pixels to the unit.
-    TextMesh(const TextLayout& layout, const TextOutline& outline, float scale, GlyphAtlas& atlas);
+    /// `bolder` is a fraction of the font's size, and `scale` is in pixels to the unit.
+    TextMesh(const TextLayout& layout, const TextOutline& outline, float bolder, float scale, GlyphAtlas& atlas);
 
     /// False once the atlas has dropped some of its glyphs.
     bool IsIntact() const { return !oldestPage_ || *oldestPage_ >= atlas_->OldestPage(); }
@@ -48,6 +48,7 @@ private:
     void AddUnderlines(const TextLayout& layout);
 
     GlyphAtlas* atlas_;
+    float bolder_;
     float scale_;
     std::vector<Quad> glyphs_;
     std::vector<Quad> underlines_;

@@ -92,7 +92,7 @@ void Text::Draw(DrawList& list, Color color) {
     const float scale = rasterScale_.Choose(shown, natural, FrameLoop::Current().FrameNumber());
     if (rasterScale_.IsMoving()) GetNode().MarkChanged();
     if (!mesh_ || meshScale_ != scale || !mesh_->IsIntact()) {
-        mesh_.emplace(layout, options_.outline, scale, GetScene().Art().Fonts().Atlas());
+        mesh_.emplace(layout, options_.outline, options_.bolder, scale, GetScene().Art().Fonts().Atlas());
         meshScale_ = scale;
     }
     mesh_->Draw(list, Corner(), color);

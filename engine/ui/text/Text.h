@@ -33,6 +33,8 @@ public:
         bool wrap = true;
         /// A multiple of the font's own.
         float lineSpacing = 1;
+        /// Spreads the strokes to either side by this fraction of the size. Spacing stays as it is.
+        float bolder = 0;
         TextOutline outline;
         /// Whether `<color=#rrggbb>…</color>` and `<link="id">…</link>` are tags.
         bool tags = true;
