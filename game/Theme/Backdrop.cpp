@@ -23,10 +23,10 @@ struct Ornament {
     Vec2 nudge{};
 };
 
-constexpr Color Sand = Color::Hex(0xD9B98A, 0.2F);
-constexpr Color Peach = colors::Coral.WithAlpha(0.11F);
-constexpr Color Honey = colors::Gold.WithAlpha(0.2F);
-constexpr Color Mint = Color::Hex(0x17A699, 0.1F);
+constexpr Color Sand = Color::Hex(0xD9B98A, 0.16F);
+constexpr Color Peach = colors::Coral.WithAlpha(0.09F);
+constexpr Color Honey = colors::Gold.WithAlpha(0.17F);
+constexpr Color Mint = Color::Hex(0x17A699, 0.08F);
 
 const std::array<Ornament, 7> Ornaments{{{"ornaments/piece-t", Peach, 18, 1, {-10, 20}},
                                          {"icons/sparkle", Honey, 0, 0.6F, {-20, -20}},

@@ -39,7 +39,7 @@ BadgeParts Badge(Node& parent, const Placement& placement, const BadgeOptions& o
                                     .borderWidth = 5,
                                     .borderColor = colors::Card,
                                     .raycastTarget = false});
-    node->Add<RowLayout>(RowLayout::Options{.padding = Insets::Symmetric(20, 0), .width = ChildSize::Preferred});
+    node->Add<RowLayout>(RowLayout::Options{.padding = Insets::Symmetric(22, 0), .width = ChildSize::Preferred});
     node->Add<LayoutElement>(LayoutElement::Options{.width = {.min = node->Size().y}});
     node->Add<SizeFitter>(SizeFitter::Options{.width = true});
 

@@ -5,6 +5,12 @@
 #include "engine/core/Viewport.h"
 
 namespace quillon::theme {
+namespace {
+
+/// The display font's boldest cut is still lighter than the icons that stand beside it.
+constexpr float DisplayBolder = 0.016F;
+
+}  // namespace
 
 Handle<Text> Label(Node& parent, const TextStyle& style, const Placement& placement, std::string text) {
     const Vec2 oneLine{Viewport::LeastCanvasSize.x - 2 * Margin, 1.5F * style.size};
@@ -14,7 +20,8 @@ Handle<Text> Label(Node& parent, const TextStyle& style, const Placement& placem
                                          .size = style.size,
                                          .minSize = LeastTextSize,
                                          .color = style.color,
-                                         .wrap = style.wrap});
+                                         .wrap = style.wrap,
+                                         .bolder = style.font == fonts::Display ? DisplayBolder : 0});
 }
 
 Handle<Text> Title(Node& parent, const Placement& placement, std::string text) {

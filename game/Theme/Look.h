@@ -26,7 +26,7 @@ inline constexpr Color Well = Color::Hex(0xEEE3D0);
 /// Outlines and dividers.
 inline constexpr Color Edge = Color::Hex(0xDFCFB4);
 inline constexpr Color Shadow = Color::Hex(0x5B3F2E, 0.16F);
-inline constexpr Color Dimmer = Ink.WithAlpha(0.66F);
+inline constexpr Color Dimmer = Color::Hex(0x2B1D3D, 0.78F);
 }  // namespace colors
 
 namespace fonts {

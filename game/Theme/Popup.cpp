@@ -8,7 +8,7 @@
 namespace quillon::theme {
 namespace {
 
-constexpr Insets ContentInsets{.left = 64, .bottom = 64, .right = 64, .top = 180};
+constexpr Insets ContentInsets{.left = 64, .bottom = 64, .right = 64, .top = 196};
 
 Handle<Button> AddDimmer(Node& root) {
     const auto dimmer = root.AddChild("Background");
@@ -43,7 +43,7 @@ PopupParts Popup(Node& root, const PopupOptions& options) {
                      .group = root.Add<CanvasGroup>()};
     Node& card = *parts.card;
     // Clear of the close button on either side, so that it stays centred.
-    parts.title = Title(card, {.size = {-240, 112}, .anchor = Anchor::TopEdge, .offset = {0, -52}}, options.title);
+    parts.title = Title(card, {.size = {-240, 112}, .anchor = Anchor::TopEdge, .offset = {0, -50}}, options.title);
     parts.content = card.AddChild("Content", Placement::Fill(ContentInsets));
     if (options.closeButton) {
         const Placement corner{.anchor = Anchor::TopRight, .offset = {24, 24}};

@@ -11,7 +11,7 @@
 namespace quillon::theme {
 
 struct PopupOptions {
-    /// Of the card. The content area is 128 narrower and 244 lower.
+    /// Of the card. The content area is 128 narrower and 260 lower.
     Vec2 size{900, 1000};
     std::string title;
     bool closeButton = true;

@@ -25,6 +25,8 @@ float Contrast(Color first, Color second) {
 struct Screen {
     std::string name;
     void (*build)(Node&);
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 };
 
 class LookTest : public EngineTest, public testing::WithParamInterface<Screen> {
@@ -46,7 +48,8 @@ protected:
             SCOPED_TRACE(text->GetText());
             EXPECT_FALSE(text->Overflows());
             EXPECT_GE(text->ShownFontSize(), 34);
-            EXPECT_TRUE(text->GetNode().Parent()->WorldRect().Inset(Insets::All(-0.5F)).Contains(text->GetNode().WorldRect()));
+            EXPECT_TRUE(
+                text->GetNode().Parent()->WorldRect().Inset(Insets::All(-0.5F)).Contains(text->GetNode().WorldRect()));
         }
         for (const auto& button : Front().GetAllInChildren<Button>()) {
             if (button->GetNode().Name() == "Background") continue;
@@ -86,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LookTest,
                          testing::Values(Screen{"welcome", theme::sampler::BuildWelcome},
                                          Screen{"widgets", theme::sampler::BuildWidgets},
                                          Screen{"popup", theme::sampler::BuildSettings}),
-                         [](const auto& screen) { return screen.param.name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace quillon

@@ -25,7 +25,7 @@ void AddTexts(Node& page) {
     card.Add<ColumnLayout>(ColumnLayout::Options{.spacing = 10});
     Heading(card, {}, "The sleepy fox");
     Body(card, {.size = {860, 130}}, "Drag each piece to its place, one colour after another, and a picture appears.");
-    Node& row = Row(card, 80);
+    Node& row = Row(card, 84);
     ProgressBar(row, {.size = {620, 0}}, {.value = 0.6F});
     Number(row, {.size = {190, 0}}, "12/20");
     Caption(card, {}, "Eight more levels to your next gift");
@@ -101,7 +101,7 @@ void BuildWidgets(Node& root) {
 
 void BuildSettings(Node& root) {
     BuildWidgets(root);
-    Node& list = *Popup(*root.AddChild("Settings"), {.size = {900, 940}, .title = "Settings"}).content;
+    Node& list = *Popup(*root.AddChild("Settings"), {.size = {900, 956}, .title = "Settings"}).content;
     list.Add<ColumnLayout>(ColumnLayout::Options{.spacing = Gap, .width = ChildSize::Fill});
     AddSwitch(list, "Sound", "sound", true);
     AddSwitch(list, "Music", "music", false);
