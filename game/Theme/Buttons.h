@@ -36,7 +36,7 @@ struct ButtonParts {
     Handle<Button> button;
     /// What dips. A badge on it dips along.
     Handle<Node> face;
-    /// Each is empty on a button without one.
+    /// Each is empty on a button without one. Their colour, but not their alpha, follows the button's state.
     Handle<Text> label;
     Handle<Image> icon;
 };

@@ -1,3 +1,7 @@
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "engine/ui/graphics/Painter.h"
 #include "game/Theme/Theme.h"
 #include "game/Theme/tests/Sampler.h"
@@ -10,11 +14,12 @@ class WidgetsTest : public EngineTest {
 protected:
     /// Counts a button's clicks for the rest of the test.
     const int& Clicks(Button& button) {
-        auto count = std::make_shared<int>();
-        listening.push_back(button.OnClick.Subscribe([count] { ++*count; }));
-        return *count;
+        int& count = counts.emplace_back();
+        listening.push_back(button.OnClick.Subscribe([&count] { ++count; }));
+        return count;
     }
 
+    std::deque<int> counts;
     std::vector<Subscription> listening;
 };
 
@@ -48,6 +53,20 @@ TEST_F(WidgetsTest, AButtonThatWasSwitchedOffWhileHiddenLiesFlatAndPaleUntilItIs
     StepFor(0.3s);
     EXPECT_EQ(face->GetColor(), theme::colors::Teal);
     EXPECT_FLOAT_EQ(play.face->WorldPosition().y, rest);
+}
+
+TEST_F(WidgetsTest, AButtonMayDieUnderTheFinger) {
+    const auto play = theme::TextButton(root, {});
+    const int& clicks = Clicks(*play.button);
+    player.Press(scene.GetViewport().ToWindow(play.node->WorldPosition()));
+    Step();
+
+    play.node->Destroy();
+    Step();
+    player.Release();
+    StepFor(0.3s);
+
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(WidgetsTest, AClonedButtonHasALookOfItsOwn) {
