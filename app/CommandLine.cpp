@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
@@ -10,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DateFormats.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Random.h"
 #include "engine/shell/Desktop.h"
 #include "engine/storage/DataFolder.h"
@@ -53,13 +53,6 @@ template <class T>
 T Require(const std::optional<T>& value, const std::string& name, std::string_view text, std::string_view expected) {
     if (!value) throw CLI::ValidationError(name, fmt::format("\"{}\" is not {}", text, expected));
     return *value;
-}
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 Vec2Int ReadSize(std::string_view text) {

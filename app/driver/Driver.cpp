@@ -31,7 +31,6 @@ void Driver::SetNetworkUp(bool up) {
     GetContainer().Resolve<HttpClient>()->SetOnline(up);
 }
 
-// The game has no routes yet.
 std::vector<std::string> Driver::Windows() {
     std::vector<std::string> paths;
     for (const Route& route : GetContainer().Resolve<INavigation>()->OpenWindows()) paths.emplace_back(route.Path);

@@ -1,7 +1,6 @@
 #include "app/driver/Words.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -9,6 +8,8 @@
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "engine/core/ParseNumber.h"
 
 namespace quillon {
 namespace {
@@ -23,13 +24,6 @@ std::string_view Trim(std::string_view text) {
 [[noreturn]] void Fail(std::string_view expected, std::string_view found) {
     throw std::invalid_argument(found.empty() ? fmt::format("Expected {}", expected)
                                               : fmt::format("Expected {}, not \"{}\"", expected, found));
-}
-
-template <class T>
-std::optional<T> Parse(std::string_view word) {
-    T value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size() ? std::optional(value) : std::nullopt;
 }
 
 }  // namespace
@@ -55,14 +49,14 @@ std::string_view Words::Rest(std::string_view expected) {
 int Words::Count(int least) {
     const auto expected = fmt::format("a whole number from {}", least);
     const auto word = Word(expected);
-    const auto count = Parse<int>(word);
+    const auto count = ParseNumber<int>(word);
     if (!count || *count < least) Fail(expected, word);
     return *count;
 }
 
 double Words::Number() {
     const auto word = Word("a number");
-    const auto number = Parse<double>(word);
+    const auto number = ParseNumber<double>(word);
     if (!number || std::isnan(*number) || std::abs(*number) > std::numeric_limits<float>::max()) Fail("a number", word);
     return *number;
 }

@@ -1,9 +1,10 @@
 #include "engine/core/Color.h"
 
 #include <array>
-#include <charconv>
 
 #include <fmt/format.h>
+
+#include "engine/core/ParseNumber.h"
 
 namespace quillon {
 
@@ -15,10 +16,9 @@ std::optional<Color> Color::Parse(std::string_view text) {
     const std::size_t digits = text.size() < 6 ? 1 : 2;
     std::array<float, 4> channels{1, 1, 1, 1};
     for (std::size_t i = 0; i * digits < text.size(); ++i) {
-        const char* first = text.data() + i * digits;
-        unsigned value = 0;
-        if (std::from_chars(first, first + digits, value, 16).ptr != first + digits) return std::nullopt;
-        channels[i] = static_cast<float>(digits == 1 ? value * 0x11 : value) / 255;
+        const auto value = ParseNumber<unsigned>(text.substr(i * digits, digits), 16);
+        if (!value) return std::nullopt;
+        channels[i] = static_cast<float>(digits == 1 ? *value * 0x11 : *value) / 255;
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }

@@ -1,25 +1,17 @@
 #include "engine/core/NumberFormats.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "engine/core/ParseNumber.h"
+
 namespace quillon {
-namespace {
-
-double Read(const std::string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-}  // namespace
-
 std::string FormatNumber(double value, NumberFormat format) {
     const double scale = std::pow(10.0, format.mostDecimals);
     if (!std::isfinite(value * scale)) return fmt::format("{}", value);
-    const double rounded = std::round(Read(fmt::format("{:.15g}", std::abs(value) * scale))) / scale;
+    const double rounded =
+        std::round(ParseNumber<double>(fmt::format("{:.15g}", std::abs(value) * scale)).value_or(0)) / scale;
 
     std::string text = fmt::format("{:.{}f}", rounded, format.mostDecimals);
     const std::size_t point = std::min(text.find('.'), text.size());
@@ -34,7 +26,7 @@ std::string FormatNumber(float value, NumberFormat format) {
 }
 
 double AsWritten(float value) {
-    return Read(fmt::format("{}", value));
+    return ParseNumber<double>(fmt::format("{}", value)).value_or(value);
 }
 
 }  // namespace quillon

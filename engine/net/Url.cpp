@@ -1,25 +1,17 @@
 #include "engine/net/Url.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
 
+#include "engine/core/ParseNumber.h"
 #include "engine/net/Ascii.h"
 
 namespace quillon {
 namespace {
 
 constexpr auto Nowhere = std::string_view::npos;
-
-std::optional<unsigned> ParseNumber(std::string_view digits, int base) {
-    unsigned value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
 
 bool IsHost(const std::string& host) {
     if (host.starts_with('[') && host.ends_with(']')) {
@@ -48,7 +40,7 @@ std::optional<Url> Url::Parse(std::string_view text) {
     url.target += text.substr(text.starts_with('/') ? 1 : 0);
 
     if (const std::size_t colon = authority.rfind(':'); colon != Nowhere && !authority.ends_with(']')) {
-        const auto port = ParseNumber(authority.substr(colon + 1), 10);
+        const auto port = ParseNumber<unsigned>(authority.substr(colon + 1), 10);
         if (!port || *port == 0 || *port > 65535) return std::nullopt;
         url.port = static_cast<int>(*port);
         authority = authority.substr(0, colon);
@@ -102,7 +94,8 @@ std::string PercentEncode(std::string_view text) {
 std::string PercentDecode(std::string_view text) {
     std::string decoded;
     while (!text.empty()) {
-        const auto byte = text.size() >= 3 && text[0] == '%' ? ParseNumber(text.substr(1, 2), 16) : std::nullopt;
+        const auto byte =
+            text.size() >= 3 && text[0] == '%' ? ParseNumber<unsigned>(text.substr(1, 2), 16) : std::nullopt;
         decoded += byte ? static_cast<char>(*byte) : text[0];
         text.remove_prefix(byte ? 3 : 1);
     }

@@ -1,17 +1,13 @@
 #include "engine/storage/crypto/EncryptedPreferences.h"
 
-#include <charconv>
-
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/storage/crypto/Crypto.h"
 
 namespace quillon {
 
 int EncryptedPreferences::GetInt(std::string_view key, int fallback) const {
-    const std::string text = GetString(key);
-    int value = fallback;
-    const auto* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, value).ptr == end ? value : fallback;
+    return ParseNumber<int>(GetString(key)).value_or(fallback);
 }
 
 std::string EncryptedPreferences::GetString(std::string_view key, std::string_view fallback) const {
