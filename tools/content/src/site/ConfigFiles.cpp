@@ -1,0 +1,58 @@
+#include "tools/content/src/site/ConfigFiles.h"
+
+#include <nlohmann/json.hpp>
+
+#include "GZIP_H"
+#include "CHECKSUM_H"
+
+namespace quillon {
+namespace {
+
+using Json = nlohmann::json;
+
+/// 52 bits of the content's hash: exact even where JSON numbers are read as doubles.
+std::int64_t VersionOf(const ConfigVariant& variant) {
+    return std::stoll(Sha256(variant.content).substr(0, 13), nullptr, 16);
+}
+
+/// The game counts every platform but Android as `ios`.
+Json Properties(const SegmentSource& segment) {
+    return {{"id", segment.name},
+            {"weight", segment.weight},
+            {"android", true},
+            {"ios", true},
+            {"minVersion", segment.minVersion},
+            {"maxVersion", segment.maxVersion},
+            {"allowedMediaSources", segment.allowedMediaSources},
+            {"forceGoToSegment", segment.forceGoToSegment}};
+}
+
+}  // namespace
+
+FileSet ConfigFiles(std::span<const SegmentSource> segments, std::span<const ConfigVariant> collections) {
+    FileSet files;
+    Json index = Json::array();
+    for (const SegmentSource& segment : segments) {
+        std::vector<ConfigVariant> variants = segment.settings;
+        variants.insert(variants.end(), collections.begin(), collections.end());
+
+        Json batch = Json::array();
+        Json links = Json::array();
+        for (const ConfigVariant& variant : variants) {
+            const std::int64_t version = VersionOf(variant);
+            links.push_back({{"configName", variant.config}, {"variantName", variant.name}, {"v", version}});
+            batch.push_back({{"config", variant.config},
+                             {"v", version},
+                             {"variantName", variant.name},
+                             {"variantContent", variant.content}});
+        }
+        files["batched/" + segment.name + ".gz"] = Gzip(batch.dump());
+        index.push_back({{"segmentName", segment.name},
+                         {"linkedConfigs", links},
+                         {"segmentProperties", Properties(segment).dump()}});
+    }
+    files["segments.gz"] = Gzip(index.dump());
+    return files;
+}
+
+}  // namespace quillon
