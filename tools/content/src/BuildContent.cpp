@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view ConfigsFolder = "site/configs/quillon/prod";
 constexpr std::string_view PicturesFolder = "site/dlc-prod/quillon";
-constexpr std::string_view TutorialFolder = "resources/sprites/tutorial";
+constexpr std::string_view TutorialFolder = "resources/sprites/pictures";
 constexpr std::string_view DailyWeekVariant = "first-week";
 
 /// Several at a time, as drawing is most of the work. Results and the first refusal come in the sources' order.
@@ -39,7 +39,7 @@ std::vector<BuiltPuzzle> BuildPuzzles(std::span<const PuzzleSource> sources, Ras
 /// Sprites are drawn smoothed, so this pixel picture is stored enlarged.
 FileSet TutorialFiles(const BuiltPuzzle& tutorial) {
     const RasterImage pixels = tutorial.pixels.ToImage(FinalPictureSize / tutorial.pixels.side);
-    return {{"pixel.png", EncodePng(pixels)}, {"final.png", tutorial.finalPicture.png}};
+    return {{"tutorial_pixel.png", EncodePng(pixels)}, {"tutorial_final.png", tutorial.finalPicture.png}};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace quillon {
 
 /// Files' bytes by their paths within a folder.
 using FileSet = std::map<std::filesystem::path, std::string>;
+
+/// Nothing if there is no such file.
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& file);
 
 /// Whether the file had to be written.
 bool WriteIfChanged(const std::filesystem::path& file, std::string_view bytes);

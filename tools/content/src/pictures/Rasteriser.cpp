@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "CHECKSUM_H"
+#include "engine/storage/crypto/Crypto.h"
 #include "tools/content/src/FileSet.h"
 #include "tools/content/src/sources/SourceError.h"
 

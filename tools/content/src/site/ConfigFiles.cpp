@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GZIP_H"
-#include "CHECKSUM_H"
+#include "engine/net/Gzip.h"
+#include "engine/storage/crypto/Crypto.h"
 
 namespace quillon {
 namespace {
@@ -46,12 +46,12 @@ FileSet ConfigFiles(std::span<const SegmentSource> segments, std::span<const Con
                              {"variantName", variant.name},
                              {"variantContent", variant.content}});
         }
-        files["batched/" + segment.name + ".gz"] = Gzip(batch.dump());
+        files["batched/" + segment.name + ".gz"] = GzipPack(batch.dump());
         index.push_back({{"segmentName", segment.name},
                          {"linkedConfigs", links},
                          {"segmentProperties", Properties(segment).dump()}});
     }
-    files["segments.gz"] = Gzip(index.dump());
+    files["segments.gz"] = GzipPack(index.dump());
     return files;
 }
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CHECKSUM_H"
+#include "engine/storage/crypto/Crypto.h"
 
 namespace quillon {
 namespace {
