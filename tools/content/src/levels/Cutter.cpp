@@ -46,7 +46,8 @@ std::vector<CellSet> BestCut(const CellSet& region, PieceSizes sizes, const std:
 std::vector<CellSet> PiecesByHand(const CutLevel& level, const std::vector<std::string>& rows,
                                   const std::filesystem::path& file) {
     if (rows.empty()) return {};
-    if (rows.size() != LevelSide || std::ranges::any_of(rows, [](const auto& row) { return row.size() != LevelSide; })) {
+    if (rows.size() != LevelSide ||
+        std::ranges::any_of(rows, [](const auto& row) { return row.size() != LevelSide; })) {
         throw SourceError(file, fmt::format("pieces: must be {0} rows of {0} letters", LevelSide));
     }
     std::map<char, CellSet> byLetter;

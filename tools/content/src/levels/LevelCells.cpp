@@ -1,5 +1,7 @@
 #include "tools/content/src/levels/LevelCells.h"
 
+#include <utility>
+
 namespace quillon {
 
 std::span<const int> NeighboursOf(int cell) {

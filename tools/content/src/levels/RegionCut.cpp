@@ -1,5 +1,7 @@
 #include "tools/content/src/levels/RegionCut.h"
 
+#include <utility>
+
 namespace quillon {
 
 RegionCut::RegionCut(const CellSet& region, PieceSizes sizes, Random& random) {
@@ -9,7 +11,8 @@ RegionCut::RegionCut(const CellSet& region, PieceSizes sizes, Random& random) {
         for (const int neighbour : NeighboursOf(cell)) ++freeNeighbours_[neighbour];
     }
     // Starting in the tightest corner each time leaves few scraps behind.
-    for (CellSet uncut = region; !uncut.empty(); std::erase_if(uncut, [&](int cell) { return owners_[cell] != Free; })) {
+    for (CellSet uncut = region; !uncut.empty();
+         std::erase_if(uncut, [&](int cell) { return owners_[cell] != Free; })) {
         const int start = std::ranges::min(uncut, {}, [&](int cell) { return freeNeighbours_[cell]; });
         Grow(start, random.Range(sizes.min, sizes.max + 1), random);
     }

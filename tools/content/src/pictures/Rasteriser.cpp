@@ -37,7 +37,7 @@ Rasteriser::Rasteriser(const std::filesystem::path& folder) : folder_(std::files
 
 Drawing Rasteriser::Draw(const Request& request) {
     const std::string inputs = fmt::format("{}\n{}\n{}", request.width, request.style, request.svg);
-    const std::string fileName = fmt::format("{}_{}.png", request.name, Sha256(inputs).substr(0, 16));
+    const std::string fileName = fmt::format("{}_{}.png", request.name, Checksum(inputs).substr(0, 16));
     const std::filesystem::path file = folder_ / fileName;
     {
         const std::scoped_lock lock(mutex_);

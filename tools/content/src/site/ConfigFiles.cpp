@@ -12,7 +12,7 @@ using Json = nlohmann::json;
 
 /// 52 bits of the content's hash: exact even where JSON numbers are read as doubles.
 std::int64_t VersionOf(const ConfigVariant& variant) {
-    return std::stoll(Sha256(variant.content).substr(0, 13), nullptr, 16);
+    return std::stoll(Checksum(variant.content).substr(0, 13), nullptr, 16);
 }
 
 /// The game counts every platform but Android as `ios`.

@@ -9,7 +9,8 @@ namespace {
 
 PictureNames NamesOf(const PuzzleSource& puzzle, std::string_view kind) {
     const std::string key = fmt::format("puzzles/{}/{}", puzzle.id, kind);
-    return {.key = key, .guid = Sha256(key).substr(0, 32), .file = fmt::format("pictures/{}_{}.png", puzzle.id, kind)};
+    return {
+        .key = key, .guid = Checksum(key).substr(0, 32), .file = fmt::format("pictures/{}_{}.png", puzzle.id, kind)};
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ FileSet PictureFiles(std::span<const BuiltPuzzle> puzzles) {
                           {"guid", names.guid},
                           {"file", names.file},
                           {"size", png.size()},
-                          {"sha256", Sha256(png)},
+                          {"checksum", Checksum(png)},
                           {"filter", filter}});
         files[names.file] = png;
     };

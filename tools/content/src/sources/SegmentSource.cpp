@@ -12,7 +12,8 @@ std::vector<ConfigVariant> ChooseSettings(const SourceValue& entry, const std::v
         for (const auto& [config, choice] : choices->Members()) {
             const std::string name = choice.Name();
             const auto matches = [&](const ConfigVariant& each) { return each.config == config && each.name == name; };
-            if (std::ranges::none_of(variants, matches)) choice.Refuse(fmt::format(R"(there is no variant "{}")", name));
+            if (std::ranges::none_of(variants, matches))
+                choice.Refuse(fmt::format(R"(there is no variant "{}")", name));
             chosen[config] = name;
         }
     }
