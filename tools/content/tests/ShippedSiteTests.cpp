@@ -49,11 +49,15 @@ std::set<Cell> Lay(const std::string& shapeId, Cell header) {
     return cells;
 }
 
+bool StartsPiece(const Json& cell) {
+    return !cell.at("shapeId").get<std::string>().empty();
+}
+
 /// Each colour's shape ids, by the colour's number.
 std::map<int, std::vector<std::string>> ShapesOf(const Json& level) {
     std::map<int, std::vector<std::string>> shapes;
     for (const Json& cell : level.at("gridConfig").at("field")) {
-        if (cell.at("shapeId") != "") shapes[cell.at("colorIndex")].push_back(cell.at("shapeId"));
+        if (StartsPiece(cell)) shapes[cell.at("colorIndex")].push_back(cell.at("shapeId"));
     }
     return shapes;
 }
@@ -88,7 +92,7 @@ TEST_F(ShippedSite, PiecesCoverEachLevelExactly) {
         std::vector<int> coverings(144);
         const int piecesBefore = pieces;
         for (int header = 0; header < 144; ++header) {
-            if (field[header].at("shapeId") == "") continue;
+            if (!StartsPiece(field[header])) continue;
             const std::set<Cell> cells = Lay(field[header].at("shapeId"), {header % 12, header / 12});
             for (const auto& [x, y] : cells) {
                 ASSERT_TRUE(x >= 0 && x < 12 && y < 12);
@@ -139,7 +143,8 @@ TEST_F(ShippedSite, PuzzlesAreAvailableAndTheirLevelsTileTheirPicturesInReadingO
 
     for (const auto& [id, puzzle] : ByKey(site_.Content("PuzzleCollection"), "id")) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(puzzle.at("active") == true && puzzle.at("weight") > 0 && puzzle.at("minVersion") == "");
+        EXPECT_TRUE(puzzle.at("active") == true && puzzle.at("weight") > 0);
+        EXPECT_EQ(puzzle.at("minVersion"), "");
         const int columns = puzzle.at("columnCount");
         const RasterImage pixels = download(puzzle.at("pixelImageRes"));
         EXPECT_EQ(pixels.width, columns * puzzle.at("size").at(0).get<int>());

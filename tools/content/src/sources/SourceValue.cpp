@@ -80,7 +80,7 @@ int SourceValue::Int(int min, int max) const {
 }
 
 std::string SourceValue::Text() const {
-    if (!value_->is_string() || *value_ == "") Refuse("must be a text that is not empty");
+    if (!value_->is_string() || value_->get<std::string>().empty()) Refuse("must be a text that is not empty");
     return value_->get<std::string>();
 }
 
