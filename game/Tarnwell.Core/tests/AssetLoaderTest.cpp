@@ -7,7 +7,11 @@ namespace quillon {
 namespace {
 
 struct Content : IDownloadableContent, TaskOwner {
-    Task<Asset> LoadAsync(std::type_index, std::string key) override {
+    ContentOperation StartLoad(std::type_index, std::string key) override { return {FetchAsync(key)}; }
+    ContentOperation StartDownload(std::string key) override { return {FetchAsync(key)}; }
+    Task<std::string> GetLocationAsync(std::string key) override { co_return key; }
+    void SetExceptionHandler(ExceptionHandler) override {}
+    Task<Asset> FetchAsync(std::string key) {
         ++loads;
         co_await NextFrame();
         if (key == "broken") throw std::runtime_error("no download");
