@@ -1,0 +1,36 @@
+#include "engine/cultures/Cultures.h"
+
+#include <algorithm>
+
+#include <unicode/uloc.h>
+
+namespace quillon {
+namespace {
+
+Culture FromLocaleId(std::string id) {
+    std::ranges::replace(id, '_', '-');
+    return {.name = id, .language = id.substr(0, id.find('-'))};
+}
+
+char InLowerCaseName(char ofLocaleId) {
+    if (ofLocaleId == '_') return '-';
+    return ofLocaleId >= 'A' && ofLocaleId <= 'Z' ? static_cast<char>(ofLocaleId - 'A' + 'a') : ofLocaleId;
+}
+
+}  // namespace
+
+std::optional<Culture> FindCulture(std::string_view lowerCaseName) {
+    // With the aliases, as "zh_CN" is listed only as another name of "zh_Hans_CN".
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUEnumerationPointer ids(uloc_openAvailableByType(ULOC_AVAILABLE_WITH_LEGACY_ALIASES, &status));
+    while (const char* id = uenum_next(ids.getAlias(), nullptr, &status)) {
+        if (std::ranges::equal(std::string_view(id), lowerCaseName, {}, InLowerCaseName)) return FromLocaleId(id);
+    }
+    return std::nullopt;
+}
+
+Culture InstalledUICulture() {
+    return FromLocaleId(uloc_getDefault());
+}
+
+}  // namespace quillon
