@@ -27,8 +27,8 @@ public:
 private:
     void Adopt(TConfiguredItem& row) override {
         row.LoadFrom(content_);
-        subscriptions_.push_back(
-            row.OnAddressableLoadingRequested.Subscribe(this, &ContentBackedCollection::OnAssetLoadingRequestedHandler));
+        subscriptions_.push_back(row.OnAddressableLoadingRequested.Subscribe(
+            this, &ContentBackedCollection::OnAssetLoadingRequestedHandler));
         subscriptions_.push_back(row.OnAddressableAssetBundleLoaded.Subscribe(
             &this->OnAddressableAssetBundleLoaded, &Event<std::string, float, float>::Raise));
     }

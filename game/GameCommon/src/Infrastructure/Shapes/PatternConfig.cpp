@@ -5,7 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Parsing.h"
+#include "engine/core/ParseNumber.h"
+#include "engine/core/Split.h"
 
 namespace quillon {
 
@@ -14,7 +15,7 @@ PatternConfig PatternConfig::TryConvertPatternToConfig(std::string_view pattern)
     if (parts.size() < 3) {
         throw std::invalid_argument(fmt::format("Invalid pattern! [{}] has fewer than three parts!", pattern));
     }
-    const auto columnCount = ParseInt(parts[1]);
+    const auto columnCount = ParseWrittenInt(parts[1]);
     if (!columnCount) {
         throw std::invalid_argument(
             fmt::format("Invalid pattern! Can't parse columnCountString [{}] to int!", parts[1]));

@@ -36,7 +36,10 @@ struct PuzzleRow : ConfiguredItem<PuzzleRow> {
     std::vector<int> levelNumbersReward;
     std::vector<int> xPReward;
 };
-BOOST_DESCRIBE_STRUCT(PuzzleRow, (IdentifiedItem), (pixelImageRes, finalImageRes, difficulty, levelsCount, levellsIDs, requireRewardedADS, openDate, newLabelDateEnd, minVersion, tags, weight, columnCount, size, offset, isFull, active, levelNumbersReward, xPReward))
+BOOST_DESCRIBE_STRUCT(PuzzleRow, (IdentifiedItem),
+                      (pixelImageRes, finalImageRes, difficulty, levelsCount, levellsIDs, requireRewardedADS, openDate,
+                       newLabelDateEnd, minVersion, tags, weight, columnCount, size, offset, isFull, active,
+                       levelNumbersReward, xPReward))
 
 /// A puzzle of the catalogue, with the way to its two pictures.
 class PuzzleLevel : public PuzzleRow, public ConfiguredItemWithAddressableResource {

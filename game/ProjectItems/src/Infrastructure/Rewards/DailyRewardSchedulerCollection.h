@@ -14,7 +14,8 @@ struct DailyRewardScheduleData : ConfiguredItem<DailyRewardScheduleData> {
 };
 BOOST_DESCRIBE_STRUCT(DailyRewardScheduleData, (IdentifiedItem), (order, layout, dailyRewardCollection))
 
-class DailyRewardSchedulerCollection : public ConfigurationCollection<DailyRewardSchedulerCollection, DailyRewardScheduleData> {
+class DailyRewardSchedulerCollection
+    : public ConfigurationCollection<DailyRewardSchedulerCollection, DailyRewardScheduleData> {
 public:
     std::string ConfigName() const override { return "DailyRewardSchedulerCollection"; }
 };

@@ -34,6 +34,12 @@ struct AdsSettings : ConfigurationSettings<AdsSettings> {
     bool IsInterAfterCompletionLastAvailable() const { return interAdsAfterCompletionLastLevel == 1; }
     bool IsInterAfterColorComplete() const { return interstitialAfterNotLastColorComplete == 1; }
 };
-BOOST_DESCRIBE_STRUCT(AdsSettings, (), (bannerAdsAllScreens, rewardedAdsPuzzleOpen, rewardedAdsHintGet, interAdsBeforeLevelStart, interAdsAfterCompletionNotLastLevel, interAdsAfterCompletionLastLevel, interstitialAdStartDelaySec, bannerAdStartDelaySec, interstitialAdStartDelayLevelsAttemps, bannerAdStartDelayLevelsAttempts, interstitialAdCooldownFromStartSessionSec, interstitialADCooldownSecAfterPreviousInterstitial, interstitialADCooldownSecAfterRewarded, interstitialAfterNotLastColorComplete))
+BOOST_DESCRIBE_STRUCT(AdsSettings, (),
+                      (bannerAdsAllScreens, rewardedAdsPuzzleOpen, rewardedAdsHintGet, interAdsBeforeLevelStart,
+                       interAdsAfterCompletionNotLastLevel, interAdsAfterCompletionLastLevel,
+                       interstitialAdStartDelaySec, bannerAdStartDelaySec, interstitialAdStartDelayLevelsAttemps,
+                       bannerAdStartDelayLevelsAttempts, interstitialAdCooldownFromStartSessionSec,
+                       interstitialADCooldownSecAfterPreviousInterstitial, interstitialADCooldownSecAfterRewarded,
+                       interstitialAfterNotLastColorComplete))
 
 }  // namespace quillon

@@ -13,6 +13,7 @@ struct AppsFlyerSettings : ConfigurationSettings<AppsFlyerSettings> {
 
     std::string ConfigName() const override { return "AppsFlyerSettings"; }
 };
-BOOST_DESCRIBE_STRUCT(AppsFlyerSettings, (), (anyLevelComplete, anyPuzzleComplete, interstitialAdEnded, rewardedAdEnded))
+BOOST_DESCRIBE_STRUCT(AppsFlyerSettings, (),
+                      (anyLevelComplete, anyPuzzleComplete, interstitialAdEnded, rewardedAdEnded))
 
 }  // namespace quillon

@@ -28,6 +28,9 @@ struct GameSettings : ConfigurationSettings<GameSettings> {
     bool ContinueToPlayPopupAvailable() const { return continueToPlayPopupAvailable == 1; }
     bool IsDailyRewardsFeatureActive() const { return dailyRewardsIsActive == 1; }
 };
-BOOST_DESCRIBE_STRUCT(GameSettings, (), (hintRewardByADS, hintStartBalance, hintOnlyOnePiece, newLabelsPuzzlesDurationSec, gameplayFlowColorByColor, gameplayProgressionInsteadColorChoose, continueToPlayPopupAvailable, dailyRewardsIsActive, dailyRewardUnlockLevel, gameplayDividersShare))
+BOOST_DESCRIBE_STRUCT(GameSettings, (),
+                      (hintRewardByADS, hintStartBalance, hintOnlyOnePiece, newLabelsPuzzlesDurationSec,
+                       gameplayFlowColorByColor, gameplayProgressionInsteadColorChoose, continueToPlayPopupAvailable,
+                       dailyRewardsIsActive, dailyRewardUnlockLevel, gameplayDividersShare))
 
 }  // namespace quillon
