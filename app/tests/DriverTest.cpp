@@ -4,6 +4,7 @@
 
 #include "app/driver/Commands.h"
 #include "engine/core/Random.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/storage/DiskFileSystem.h"
 #include "engine/ui/controls/Button.h"
@@ -180,6 +181,19 @@ TEST_F(DriverTest, NothingIsReadAfterQuitOrAfterTheGameQuits) {
     FrameLoop::Current().Defer([this] { Get<IApplication>()->Quit(); });
     EXPECT_THAT(Send("step 10\nstep 1"), SizeIs(1));
     EXPECT_EQ(FrameLoop::Current().FrameNumber(), 1);
+}
+
+TEST_F(DriverTest, RequestsFailWhileTheNetIsDown) {
+    const auto http = Get<HttpClient>();
+    http->Serve("echo.quillon.invalid", [](const auto&...) { return HttpResponse{.status = 200}; });
+    const auto ask = [&](const std::string& command) {
+        Send(command);
+        const auto answer = http->SendAsync({.url = "https://echo.quillon.invalid/"}, {});
+        StepUntil("an answer", [&] { return answer.IsDone(); });
+        return answer.Result().status;
+    };
+    EXPECT_THROW(ask("net down"), HttpError);
+    EXPECT_EQ(ask("net up"), 200);
 }
 
 TEST_F(DriverTest, AUrlIsLogged) {

@@ -28,7 +28,8 @@ void HeadlessLoop::Step(int frames) {
         clock_->Advance(Frame);
         engine_.GetLoop().RunFrame(Frame);
         for (auto& [key, left] : framesToHold_) {
-            if (left > 0 && --left == 0) input_.FeedKey(key, false);
+            if (left == 1) input_.FeedKey(key, false);
+            if (left > 0) --left;
         }
     }
 }

@@ -35,7 +35,8 @@ const std::map<Path, std::set<Path>> EngineLayers{
     {"scene", {"tasks", "inject", "render"}},
     {"ui", {"tasks", "inject", "render", "scene"}},
     {"motion", {"tasks", "inject", "render", "scene", "ui"}},
-    {"shell", {"tasks", "inject", "json", "storage", "audio", "net", "render", "scene", "ui", "motion"}},
+    {"assets", {"tasks", "audio", "render", "scene"}},
+    {"shell", {"assets", "tasks", "inject", "json", "storage", "audio", "net", "render", "scene", "ui", "motion"}},
 };
 
 struct Library {

@@ -54,6 +54,27 @@ TEST_F(WindowTest, AThemeButtonIsClickedWithTheMouseAfterAResize) {
     EXPECT_GT(loop.FramesDrawn(), 0);
 }
 
+TEST_F(WindowTest, ADragIsFollowedOutOfTheWindowAndEscapeIsTheBackKey) {
+    Engine engine({.application = {.title = "Quillon"}, .dataFolder = home / "save"});
+    const Input& input = engine.GetScene().GetInput();
+    std::optional<Vec2> released;
+    bool back = false;
+    const auto watch = engine.GetLoop().EveryFrame(FramePhase::Update, [&] {
+        if (input.Pointer().up) released = input.PointerPosition();
+        back = back || input.GetKey(Key::Back).down;
+        if ((released && back) || engine.GetLoop().Now(TimeMode::Unscaled) > 120s) engine.GetApplication().Quit();
+    });
+
+    const Process player = OnceShown(
+        "windowfocus --sync %1 mousemove --window %1 100 400 mousedown 1 mousemove --window %1 675 400 mouseup 1 "
+        "mousemove --window %1 100 400 key --window 0 Escape");
+    WindowLoop(engine).Run();
+
+    EXPECT_TRUE(back);
+    ASSERT_TRUE(released);
+    EXPECT_NEAR(released->x, 1620, 1);
+}
+
 TEST_F(WindowTest, TheGameQuitsInOrderOnASignal) {
     for (const int signal : {SIGTERM, SIGINT}) {
         Process game({Program("quillon")});
