@@ -4,7 +4,9 @@
 #include "game/AnalyticsModule/src/Feature/AnalyticsModuleGlobalInstaller.h"
 #include "game/Antifraud/src/Feature/AntiFraudModuleGlobalInstaller.h"
 #include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
+#include "game/Dlc/src/Feature/DlcModuleGlobalInstaller.h"
 #include "game/FirebaseAnalyticsModule/src/Feature/FirebaseAnalyticsModuleGlobalInstaller.h"
+#include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
 #include "game/Gameplay/src/Feature/GameplayModuleGlobalInstaller.h"
 #include "game/Helpers/src/Feature/HelpersGlobalInstaller.h"
 #include "game/Navigation/src/Feature/NavigationInstallers.h"
@@ -19,6 +21,8 @@ void InstallModules(Container& container) {
     container.Install<HelpersGlobalInstaller>();
     container.Install<NavigationGlobalInstaller>();
     container.Install<NavigationModuleGlobalInstaller>();
+    container.Install<GameCommonGlobalInstaller>();
+    container.Install<DlcModuleGlobalInstaller>();
     container.Install<AntiFraudModuleGlobalInstaller>();
     container.Install<GameplayModuleGlobalInstaller>();
     container.Install<AnalyticsModuleGlobalInstaller>();

@@ -1,0 +1,47 @@
+#include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
+
+#include "game/GameCommon/src/Feature/DlcProfileManager.h"
+#include "game/GameCommon/src/Feature/Lifecycle/AppLifecycleEventsProvider.h"
+#include "game/GameCommon/src/Feature/Lifecycle/CoroutineProvider.h"
+#include "game/GameCommon/src/Feature/Lifecycle/SessionModel.h"
+#include "game/GameCommon/src/Feature/Loading/EmptySceneNavigatinWorker.h"
+#include "game/GameCommon/src/Feature/Loading/InteractablePopupPresenter.h"
+#include "game/GameCommon/src/Feature/Loading/InteractableUI.h"
+#include "game/GameCommon/src/Feature/Loading/LoadingPopupPresenter.h"
+#include "game/GameCommon/src/Feature/Loading/LoadingPopupService.h"
+#include "game/GameCommon/src/Feature/Loading/NetworkLoadingIndicatorPresenter.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+
+namespace quillon {
+
+void GameCommonInstaller::InstallBindings(Container& container) {
+    container.Bind<InteractablePopupPresenter>().ToSelf().AsTransient();
+    container.Bind<LoadingPopupPresenter>().ToSelf().AsTransient();
+}
+
+void GameCommonGlobalInstaller::InstallBindings(Container& container) {
+    GlobalInstallerBase::InstallBindings(container);
+
+    // Services are initialised in this order.
+    container.Bind<IInteractableUI>().To<InteractableUI>().AsSingle();
+    container.Bind<IInitializable>().To<DlcProfileManager>().AsSingle().NonLazy();
+    container.Bind<ILoadingPopupService, IInitializable, LoadingPopupService>().To<LoadingPopupService>().AsSingle();
+    container.Bind<ISessionModel>().To<SessionModel>().AsCached();
+    container.Bind<INetworkLoadingIndicator>().To<NetworkLoadingIndicatorPresenter>().AsCached();
+    container.Bind<IAppLifecycleEventsProvider, IInitializable, AppLifecycleEventsProvider>()
+        .To<AppLifecycleEventsProvider>()
+        .AsCached();
+    container.Bind<ICoroutineProvider, IInitializable, CoroutineProvider>().To<CoroutineProvider>().AsCached();
+    container.Bind<INavigationRoutePresenter>()
+        .To<EmptySceneNavigatinWorker>()
+        .WithId(NavigationRoutes::EmptyScene.ToString())
+        .AsTransient();
+    BindRoute<InteractablePopupPresenter>(container, NavigationRoutes::InteractablePopup, SubContainerInstanceGetter());
+    BindRoute<LoadingPopupPresenter>(container, NavigationRoutes::LevelLoadingPopup, SubContainerInstanceGetter());
+
+    RegisterTemplate(container, InteractablePopupView::Key, BuildInteractablePopup);
+    RegisterTemplate(container, LevelLoadingPopupView::Key, BuildLevelLoadingPopup);
+    RegisterTemplate(container, NetworkLoadingIndicatorView::Key, BuildNetworkLoadingIndicator);
+}
+
+}  // namespace quillon
