@@ -9,6 +9,7 @@
 #include "engine/core/OperationCancelled.h"
 #include "engine/core/Subscription.h"
 #include "engine/net/Url.h"
+#include "engine/net/curl/CurlLibrary.h"
 
 namespace quillon::detail {
 namespace {
@@ -17,19 +18,23 @@ using Kind = HttpError::Kind;
 
 constexpr int LongestPollMilliseconds = 1000;
 
+const CurlLibrary& Curl() {
+    return CurlLibrary::Get();
+}
+
 template <auto Release>
 struct Releaser {
-    void operator()(auto* handle) const { Release(handle); }
+    void operator()(auto* handle) const { (Curl().*Release)(handle); }
 };
-using Easy = std::unique_ptr<CURL, Releaser<curl_easy_cleanup>>;
-using Multi = std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>>;
-using List = std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>>;
+using Easy = std::unique_ptr<CURL, Releaser<&CurlLibrary::easy_cleanup>>;
+using Multi = std::unique_ptr<CURLM, Releaser<&CurlLibrary::multi_cleanup>>;
+using List = std::unique_ptr<curl_slist, Releaser<&CurlLibrary::slist_free_all>>;
 
 HttpError ErrorOf(CURLcode code, std::string_view host) {
     if (code == CURLE_OPERATION_TIMEDOUT) return HttpError::TimedOut();
     const bool untrusted = code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE;
     return {untrusted ? Kind::Untrusted : Kind::NoConnection,
-            fmt::format("Cannot reach {}: {}", host, curl_easy_strerror(code))};
+            fmt::format("Cannot reach {}: {}", host, Curl().easy_strerror(code))};
 }
 
 void Require(bool succeeded) {
@@ -38,10 +43,10 @@ void Require(bool succeeded) {
 
 List ListOf(const HttpHeaders& headers) {
     // Without this, a large body waits a second for the host's consent.
-    List list(curl_slist_append(nullptr, "Expect:"));
+    List list(Curl().slist_append(nullptr, "Expect:"));
     Require(list != nullptr);
     for (const auto& [name, value] : headers) {
-        Require(curl_slist_append(list.get(), fmt::format("{}: {}", name, value).c_str()) != nullptr);
+        Require(Curl().slist_append(list.get(), fmt::format("{}: {}", name, value).c_str()) != nullptr);
     }
     return list;
 }
@@ -49,12 +54,8 @@ List ListOf(const HttpHeaders& headers) {
 }  // namespace
 
 HttpResponse Transfer::Run() {
-    // Left until here, because it is slow and most runs never need it.
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    Require(started == CURLE_OK);
-
     const List headers = ListOf(request_.headers);
-    const Easy easy(curl_easy_init());
+    const Easy easy(Curl().easy_init());
     Require(easy != nullptr);
     easy_ = easy.get();
     Configure(headers.get());
@@ -68,7 +69,7 @@ HttpResponse Transfer::Run() {
 
 void Transfer::Configure(curl_slist* headers) {
     const auto set = [this](CURLoption option, auto value) {
-        Require(curl_easy_setopt(easy_, option, value) == CURLE_OK);
+        Require(Curl().easy_setopt(easy_, option, value) == CURLE_OK);
     };
     set(CURLOPT_URL, request_.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -99,26 +100,26 @@ void Transfer::Configure(curl_slist* headers) {
 
 // Only the multi interface can be woken from another thread.
 CURLcode Transfer::Perform() {
-    const Multi multi(curl_multi_init());
-    Require(multi && curl_multi_add_handle(multi.get(), easy_) == CURLM_OK);
-    const Subscription added([&] { curl_multi_remove_handle(multi.get(), easy_); });
-    const std::stop_callback wake(abort_.get_token(), [&] { curl_multi_wakeup(multi.get()); });
+    const Multi multi(Curl().multi_init());
+    Require(multi && Curl().multi_add_handle(multi.get(), easy_) == CURLM_OK);
+    const Subscription added([&] { Curl().multi_remove_handle(multi.get(), easy_); });
+    const std::stop_callback wake(abort_.get_token(), [&] { Curl().multi_wakeup(multi.get()); });
 
     while (!abort_.stop_requested()) {
         int count = 0;
-        Require(curl_multi_perform(multi.get(), &count) == CURLM_OK);
-        if (const CURLMsg* done = curl_multi_info_read(multi.get(), &count)) return done->data.result;
-        Require(curl_multi_poll(multi.get(), nullptr, 0, LongestPollMilliseconds, nullptr) == CURLM_OK);
+        Require(Curl().multi_perform(multi.get(), &count) == CURLM_OK);
+        if (const CURLMsg* done = Curl().multi_info_read(multi.get(), &count)) return done->data.result;
+        Require(Curl().multi_poll(multi.get(), nullptr, 0, LongestPollMilliseconds, nullptr) == CURLM_OK);
     }
     throw OperationCancelled();
 }
 
 void Transfer::ReadHeaders() {
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
     try {
-        for (curl_header* field = nullptr; (field = curl_easy_nextheader(easy_, CURLH_HEADER, -1, field));) {
+        for (curl_header* field = nullptr; (field = Curl().easy_nextheader(easy_, CURLH_HEADER, -1, field));) {
             // libcurl 7.88 leaves the line's end in a value that is otherwise empty.
             response_.headers.Set(field->name, std::string(field->value, std::strcspn(field->value, "\r\n")));
         }
@@ -138,8 +139,8 @@ std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void*
 
     long status = 0;
     curl_off_t total = 0;
-    curl_easy_getinfo(transfer.easy_, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(transfer.easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    Curl().easy_getinfo(transfer.easy_, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(transfer.easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (HttpResponse{.status = static_cast<int>(status)}.IsSuccess()) {
         transfer.total_ = std::max<curl_off_t>(total, 0);
         transfer.received_ = std::ssize(body);

@@ -31,7 +31,7 @@ Json ArgumentsOf(const HostRequest& request, std::size_t maxBytes) {
     return arguments;
 }
 
-const std::string& CheckedName(const std::string& name, std::string_view what) {
+std::string CheckedName(std::string name, std::string_view what) {
     if (name.empty() || name.size() > LongestName) {
         throw BackendError(Kind::Refused, fmt::format("{} must have 1 to {} bytes", what, LongestName));
     }
