@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/UserFolders.h"
-
 // What the program learns from the desktop around it, and asks of it.
 namespace quillon {
 

@@ -15,7 +15,7 @@ public:
     static const CurlLibrary& Get();
 
 #define QUILLON_CURL_FUNCTION(name) \
-    decltype(&curl_##name) name = reinterpret_cast<decltype(&curl_##name)>(Find("curl_" #name))
+    decltype (&curl_##name)(name) = reinterpret_cast<decltype(&curl_##name)>(Find("curl_" #name))
 
     QUILLON_CURL_FUNCTION(global_init);
     QUILLON_CURL_FUNCTION(easy_init);

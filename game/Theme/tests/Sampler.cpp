@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/shell/Desktop.h"
+#include "engine/storage/UserFolders.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/LinearLayout.h"
 #include "game/Theme/Theme.h"
