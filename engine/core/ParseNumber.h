@@ -10,9 +10,8 @@ namespace quillon {
 template <class T, class... Base>
 std::optional<T> ParseNumber(std::string_view text, Base... base) {
     T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, base...);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+    return error == std::errc() && stop == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 /// A whole number as a person may write it: it can have a plus sign, and white space around it.
