@@ -1,7 +1,5 @@
 #include "game/GameCommon/src/Feature/Loading/LoadingPopupService.h"
 
-#include <algorithm>
-
 #include "engine/scene/Node.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
