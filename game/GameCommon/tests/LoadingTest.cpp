@@ -104,7 +104,6 @@ TEST_F(LoadingTest, NoTapGetsThroughUntilTheCurtainIsGone) {
     const auto listener = Curtain().OnClose.Subscribe([&] { ++closings; });
 
     Curtain().StartDownloadScene(Level, {});
-    Step(2);
     EXPECT_EQ(TopMatchMode(), ScreenMatchMode::MatchWidthOrHeight);
     for (int tap = 0; tap < 60 && closings == 0; ++tap) TapCorner();
     EXPECT_THAT(taps->on, IsEmpty());

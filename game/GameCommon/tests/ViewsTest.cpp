@@ -148,6 +148,35 @@ TEST_F(ViewsTest, TheGreyingTrialAlwaysStartsFromTheOriginal) {
     }
 }
 
+TEST_F(ViewsTest, TheBlurFollowsItsSizeOnlyWhileAnimated) {
+    const auto image = root.AddChild("Image")->Add<Image>();
+    image->SetMaterialFloat("_Size", 4);
+    const auto blur = root.Add<BlurController>(BlurController::Parts{.controlledImage = image});
+    Step();
+    EXPECT_EQ(image->GetMaterial()->GetFloat("_Size"), 4);
+    blur->Animate = true;
+    Step();
+    EXPECT_EQ(image->GetMaterial()->GetFloat("_Size"), 0);
+}
+
+TEST_F(ViewsTest, TheSafeZoneIsFullyVisibleUntilItMoves) {
+    const auto zone = root.AddChild("Zone", {});
+    zone->Add<SafeZoneFitter>();
+    EXPECT_EQ(zone->WorldRect(), scene.SafeArea());
+    EXPECT_TRUE(UiRectExtensions::IsFullyVisibleFrom(*zone, root));
+    zone->SetAnchoredPosition({1, 0});
+    EXPECT_FALSE(UiRectExtensions::IsFullyVisibleFrom(*zone, root));
+}
+
+TEST(ExtensionsTest, AnEventCallerKeepsItsCallbackUntilCleared) {
+    int calls = 0;
+    EventCaller caller([&] { ++calls; });
+    caller.CallEvent();
+    caller.Clear();
+    caller.CallEvent();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(ExtensionsTest, AShuffleReachesEveryOrderAboutAsOften) {
     Random random(1);
     std::map<std::string, int> counts;

@@ -20,7 +20,7 @@ Handle<LevelLoadingPopupView> BuildLevelLoadingPopup(Node& root) {
 
     const AnimatorState drop{.name = "Drop", .tracks = {Cover(curtain, {{0s, 0}, {View::DropTime, 1, Ease::Linear}})}};
     const AnimatorState lift{.name = View::CloseProperty,
-                             .tracks = {Cover(curtain, {{0.6s, 0, Ease::InSine}}).FromCurrent()}};
+                             .tracks = {Cover(curtain, {{0.55s, 0, Ease::Linear}}).FromCurrent()}};
     const auto animator = root.Add<Animator>(
         Animator::Options{.states = {drop, lift}, .transitions = {{.to = lift.name, .trigger = View::CloseProperty}}});
     animator->SetEnabled(false);

@@ -4,7 +4,7 @@
 
 namespace quillon {
 
-/// A mosaic of pieces around a heart, of any size, in one draw call. It spreads from the middle tile by tile, so the
+/// A mosaic of pieces around a heart, of any size. It spreads from the middle tile by tile, so the
 /// heart is the first to come and the last to go.
 class TileCurtain final : public Graphic {
 public:
