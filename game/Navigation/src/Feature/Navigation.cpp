@@ -90,7 +90,7 @@ void Navigation::Closed(const INavigationRoutePresenter& presenter, RouteValue c
     if (found == spawnedPresenters_.end()) return;
 
     // Forgotten before anyone hears of it: a listener or a waiter may open this route or a scene at once.
-    const Request request = *found;
+    const Request request = std::move(*found);
     spawnedPresenters_.erase(found);
     std::erase(history_, request);
     // The presenter may be in the middle of the listener that closed it.
