@@ -1,6 +1,7 @@
 #include "app/Modules.h"
 
 #include "app/Services.h"
+#include "game/AdvertisementModule/src/Feature/AdvertisementModuleGlobalInstaller.h"
 #include "game/AnalyticsModule/src/Feature/AnalyticsModuleGlobalInstaller.h"
 #include "game/Antifraud/src/Feature/AntiFraudModuleGlobalInstaller.h"
 #include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
@@ -25,6 +26,7 @@ void InstallModules(Container& container) {
     container.Install<DlcModuleGlobalInstaller>();
     container.Install<AntiFraudModuleGlobalInstaller>();
     container.Install<GameplayModuleGlobalInstaller>();
+    container.Install<AdvertisementModuleGlobalInstaller>();
     container.Install<AnalyticsModuleGlobalInstaller>();
     container.Install<FirebaseAnalyticsModuleGlobalInstaller>();
     container.Install<CrashlyticsModuleGlobalInstaller>();

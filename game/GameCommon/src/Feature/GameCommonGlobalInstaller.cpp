@@ -1,5 +1,6 @@
 #include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
 
+#include "game/GameCommon/src/Feature/Ads/IdleAdDisplayManager.h"
 #include "game/GameCommon/src/Feature/DlcProfileManager.h"
 #include "game/GameCommon/src/Feature/Lifecycle/AppLifecycleEventsProvider.h"
 #include "game/GameCommon/src/Feature/Lifecycle/CoroutineProvider.h"
@@ -26,6 +27,7 @@ void GameCommonGlobalInstaller::InstallBindings(Container& container) {
     container.Bind<IInteractableUI>().To<InteractableUI>().AsSingle();
     container.Bind<IInitializable>().To<DlcProfileManager>().AsSingle().NonLazy();
     container.Bind<ILoadingPopupService, IInitializable, LoadingPopupService>().To<LoadingPopupService>().AsSingle();
+    container.Bind<IAdDisplayManager>().To<IdleAdDisplayManager>().AsSingle();
     container.Bind<ISessionModel>().To<SessionModel>().AsCached();
     container.Bind<INetworkLoadingIndicator>().To<NetworkLoadingIndicatorPresenter>().AsCached();
     container.Bind<IAppLifecycleEventsProvider, IInitializable, AppLifecycleEventsProvider>()
