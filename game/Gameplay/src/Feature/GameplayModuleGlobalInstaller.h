@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/Gameplay/src/Feature/GameplayModuleInstaller.h"
 #include "game/Tarnwell.Core/src/Infrastructure/GlobalInstallerBase.h"
 
 namespace quillon {
 
-using ProgressiveGameplayModuleInstaller = NoPrivateBindings;
+using ProgressiveGameplayModuleInstaller = GameplayModuleInstaller;
 
 class GameplayModuleGlobalInstaller final : public GlobalInstallerBase<ProgressiveGameplayModuleInstaller> {
 public:
