@@ -5,7 +5,7 @@
 #include <string_view>
 #include <typeindex>
 
-#include "engine/assets/Asset.h"
+#include "engine/assets/ContentOperation.h"
 #include "engine/core/Event.h"
 #include "game/Configurations/src/Infrastructure/Rows/DlcResourceLink.h"
 
@@ -55,7 +55,8 @@ private:
     virtual std::map<std::string_view, const DlcResourceLink*> LinksByField() const = 0;
 
     Task<Asset> LoadAsset(std::type_index type, DlcResourceLink link, std::string screenName, std::string fieldName);
-    Task<> ReportProgress(DlcResourceLink link, Task<> load);
+    Task<> Fetch(std::type_index type, DlcResourceLink link, std::string screenName);
+    Task<> ReportProgress(std::string key, ContentOperation load);
     Task<BundleInfo> GetBundleInfo(DlcResourceLink link);
     Task<std::string> GetResourceLocation(DlcResourceLink link);
     Task<> LogAssetBundleLoaded(std::string assetName, Task<BundleInfo> bundleInfo, float seconds);

@@ -1,0 +1,105 @@
+#include "game/Configurations/src/Feature/ConfigurationsManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "engine/tasks/Waits.h"
+#include "game/Configurations/src/Infrastructure/Consumers/ConfigurationJsonConsumer.h"
+
+namespace quillon {
+namespace {
+
+constexpr int FailuresPerReport = 5;
+constexpr Seconds RetryDelay = 1s;
+
+}  // namespace
+
+ConfigurationsManager::ConfigurationsManager(Container& container, std::shared_ptr<IDebugMode> debugMode,
+                                             std::shared_ptr<ServiceAddresses> addresses,
+                                             std::shared_ptr<IApplication> application)
+    : container_(container),
+      debugMode_(std::move(debugMode)),
+      addresses_(std::move(addresses)),
+      application_(std::move(application)),
+      loader_(container.Instantiate<ConfigsLoader>(container.Instantiate<ConfigsCache>())) {}
+
+std::map<std::string, std::vector<BatchedConfig>> ConfigurationsManager::ConfigsVersions() const {
+    std::map<std::string, std::vector<BatchedConfig>> versions;
+    for (const auto& [name, entries] : loader_->Configs()) versions.emplace(name, entries);
+    return versions;
+}
+
+std::vector<std::string> ConfigurationsManager::SegmentNames() const {
+    std::vector<std::string> names;
+    for (const auto& segment : loader_->Segments()) names.push_back(segment.segmentName);
+    return names;
+}
+
+Task<> ConfigurationsManager::LoadCollections(std::string currentSegment, std::string currentMediaSource,
+                                              std::string /*previousMediaSource*/, bool isUserNewlyCreated,
+                                              CancellationToken token) {
+    const ConfigsLoader::Player player{.segment = currentSegment, .mediaSource = currentMediaSource, .isNew = isUserNewlyCreated};
+    while (!loader_->IsLoaded() && !token.IsCancelled()) {
+        bool failed = false;
+        try {
+            co_await loader_->LoadAndCache(BaseAddress(), player, token);
+            for (const auto& configuration : loader_->Configs()) AssignConfigsToCollections(configuration);
+        } catch (const std::exception& error) {
+            if (token.IsCancelled()) co_return;
+            log::Error("Error while loading configs.\nError:\n{}", error.what());
+            failed = true;
+        }
+        if (failed) co_await RecoverFromFailure();
+        loader_->CleanupCache();
+    }
+    if (!token.IsCancelled()) inited_ = true;
+}
+
+void ConfigurationsManager::Reset() {
+    loader_->Reset();
+    inited_ = false;
+}
+
+std::string ConfigurationsManager::BaseAddress() const {
+    const auto& host = debugMode_->GetDebugModeArgument("skipCDN") ? addresses_->contentStorage : addresses_->configuration;
+    return fmt::format("{}/configs/{}/{}", host, application_->Identifier(),
+                       debugMode_->GetDebugModeArgument("configsEnvironment").value_or("prod"));
+}
+
+Task<> ConfigurationsManager::RecoverFromFailure() {
+    if (++loadingConfigsAttemts_ % FailuresPerReport == 0 && errorsObserver_) co_await errorsObserver_();
+    co_await Delay(RetryDelay);
+    loader_->CleanupStoredData();
+}
+
+void ConfigurationsManager::AssignConfigsToCollections(const ConfigsLoader::Configuration& configuration) {
+    const std::string& name = configuration.name;
+    const auto consumer = container_.TryResolve<IConfigurationJsonConsumer>(name);
+    if (!consumer) {
+        log::Warning("Can't find consumer for config '{}'\nThis collection will not be available", name);
+        return;
+    }
+
+    std::vector<ConfigJsonData> variants;
+    variants.reserve(configuration.entries.size());
+    for (const auto& entry : configuration.entries) variants.push_back({entry.variantName, entry.variantContent});
+
+    IConfigurationJsonConsumer& target = *consumer;
+    const std::string className = TypeName(typeid(target));
+    std::string_view step = "AddConfigurationJson";
+    try {
+        target.AddConfigurationJson(variants);
+        step = "ConsumeConfigurationJson";
+        target.ConsumeConfigurationJson(variants.front());
+    } catch (const std::exception& error) {
+        log::Error("Json consuming error for config '{}'\nError: {}\n\nStacktrace:\n{}::{}", name, error.what(), className, step);
+        return;
+    }
+    log::Info("Successfully assigned config '{}' to class '{}'", name, className);
+
+    if (auto* source = dynamic_cast<ConfigurationJsonConsumer*>(&target)) {
+        bundleSubscriptions_[name] = source->OnAddressableAssetBundleLoaded.Subscribe(
+            &OnAddressableAssetBundleLoaded, &Event<std::string, float, float>::Raise);
+    }
+}
+
+}  // namespace quillon

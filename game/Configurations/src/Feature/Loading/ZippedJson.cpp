@@ -1,0 +1,47 @@
+#include "game/Configurations/src/Feature/Loading/ZippedJson.h"
+
+#include "engine/core/Log.h"
+#include "engine/net/Gzip.h"
+#include "engine/tasks/Workers.h"
+
+namespace quillon {
+namespace {
+
+std::string_view NameOf(std::string_view url) {
+    return url.substr(url.rfind('/'));
+}
+
+Task<std::string> LoadGzip(std::shared_ptr<IHttpClient> http, std::string url, CancellationToken token) {
+    std::string body = co_await http->DownloadAsync(url + ".gz", token);
+    if (body.starts_with('{') || body.starts_with('[')) {
+        log::Info("[Configurations] Loaded {}.gz as simple gzip.", NameOf(url));
+        co_return body;
+    }
+    std::string text =
+        co_await RunOnWorker([packed = std::move(body)](const std::stop_token&) { return GzipUnpack(packed); });
+    log::Info("[Configurations] Loaded {}.gz as bytes with gzip decompress fallback.", NameOf(url));
+    co_return text;
+}
+
+}  // namespace
+
+Task<std::string> LoadZippedJsonContent(std::shared_ptr<IHttpClient> http, std::string url, CancellationToken token) {
+    std::string firstError;
+    try {
+        co_return co_await LoadGzip(http, url, token);
+    } catch (const std::exception& error) {
+        token.ThrowIfCancelled();
+        firstError = error.what();
+    }
+
+    try {
+        std::string text = co_await http->DownloadAsync(url + ".json", token);
+        log::Info("[Configurations] Loaded {}.json as gz loading fallback because of error:\n{}", NameOf(url), firstError);
+        co_return text;
+    } catch (const std::exception&) {
+        token.ThrowIfCancelled();
+        throw std::runtime_error(fmt::format("Failed to load {}. Error: {}", url, firstError));
+    }
+}
+
+}  // namespace quillon
