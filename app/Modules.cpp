@@ -4,13 +4,17 @@
 #include "game/AdvertisementModule/src/Feature/AdvertisementModuleGlobalInstaller.h"
 #include "game/AnalyticsModule/src/Feature/AnalyticsModuleGlobalInstaller.h"
 #include "game/Antifraud/src/Feature/AntiFraudModuleGlobalInstaller.h"
+#include "game/Configurations/src/Feature/ConfigurationsGlobalInstaller.h"
 #include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
 #include "game/Dlc/src/Feature/DlcModuleGlobalInstaller.h"
 #include "game/FirebaseAnalyticsModule/src/Feature/FirebaseAnalyticsModuleGlobalInstaller.h"
 #include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
 #include "game/Gameplay/src/Feature/GameplayModuleGlobalInstaller.h"
 #include "game/Helpers/src/Feature/HelpersGlobalInstaller.h"
+#include "game/Localization/src/Feature/LocalizationGlobalInstaller.h"
 #include "game/Navigation/src/Feature/NavigationInstallers.h"
+#include "game/ProjectItems/src/Feature/GameSettingsInstaller.h"
+#include "game/ProjectItems/src/Feature/ProjectItemsGlobalInstaller.h"
 #include "game/Tarnwell.Core/src/Feature/CoreGlobalInstaller.h"
 
 namespace quillon {
@@ -22,7 +26,12 @@ void InstallModules(Container& container) {
     container.Install<HelpersGlobalInstaller>();
     container.Install<NavigationGlobalInstaller>();
     container.Install<NavigationModuleGlobalInstaller>();
+    container.Install<LocalizationGlobalInstaller>();
     container.Install<GameCommonGlobalInstaller>();
+    container.Install<ConfigurationsGlobalInstaller>();
+    container.Install<ProjectItemsGlobalInstaller>();
+    container.Install<ProjectItemsModuleGlobalInstaller>();
+    container.Install<GameSettingsInstaller<>>();
     container.Install<DlcModuleGlobalInstaller>();
     container.Install<AntiFraudModuleGlobalInstaller>();
     container.Install<GameplayModuleGlobalInstaller>();

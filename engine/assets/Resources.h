@@ -29,6 +29,14 @@ public:
     /// Adds an asset that is plain data, such as a list of languages.
     void Register(std::string key, Asset asset);
 
+    /// Such an asset, at once; nothing when none of that type has the key.
+    template <class T>
+    std::optional<T> Registered(const std::string& key) const {
+        const auto found = registered_.find(key);
+        const T* value = found == registered_.end() ? nullptr : std::any_cast<T>(&found->second);
+        return value ? std::optional<T>(*value) : std::nullopt;
+    }
+
     /// Ends on a later frame; with nothing when no asset of that type has the key. A damaged file fails the load.
     template <class T>
     Task<std::optional<T>> LoadAsync(std::string key) {

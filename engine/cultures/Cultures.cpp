@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <unicode/uloc.h>
+#include <unicode/unistr.h>
 
 namespace quillon {
 namespace {
@@ -29,8 +30,13 @@ std::optional<Culture> FindCulture(std::string_view lowerCaseName) {
     return std::nullopt;
 }
 
-Culture InstalledUICulture() {
-    return FromLocaleId(uloc_getDefault());
+std::string Capitalized(std::string_view text) {
+    const auto whole = icu::UnicodeString::fromUTF8(text);
+    const int restStart = whole.moveIndex32(0, 1);
+    icu::UnicodeString first(whole, 0, restStart);
+    icu::UnicodeString rest(whole, restStart);
+    std::string result;
+    return first.toUpper().append(rest.toLower()).toUTF8String(result);
 }
 
 }  // namespace quillon

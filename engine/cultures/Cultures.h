@@ -19,7 +19,7 @@ struct Culture {
 /// The culture whose name, in lower case, is exactly this.
 std::optional<Culture> FindCulture(std::string_view lowerCaseName);
 
-/// The one that the desktop's messages are in.
-Culture InstalledUICulture();
+/// "hELLO" gives "Hello", in any script, by the rules of the system's language.
+std::string Capitalized(std::string_view text);
 
 }  // namespace quillon

@@ -25,6 +25,7 @@ const std::map<Path, std::set<Path>> Layers{
 /// What each folder of the engine may include besides itself and core.
 const std::map<Path, std::set<Path>> EngineLayers{
     {"core", {}},
+    {"cultures", {}},
     {"inject", {}},
     {"json", {}},
     {"render", {}},
@@ -47,7 +48,7 @@ struct Library {
 const std::vector<Library> ConfinedLibraries{
     {{"SDL"}, "engine/shell/sdl/"},         {{"GL/", "GLES", "EGL/"}, "engine/render/gl/"},
     {{"curl/"}, "engine/net/curl/"},        {{"sqlite3", "SQLiteCpp/"}, "services/backend/sqlite/"},
-    {{"sodium"}, "engine/storage/crypto/"},
+    {{"sodium"}, "engine/storage/crypto/"}, {{"unicode/"}, "engine/cultures/"},
 };
 
 /// The name at that depth: 0 is the top folder.

@@ -18,6 +18,9 @@
 namespace quillon {
 
 /// Every configuration that the game takes. A new one is added here, and to the published batches.
-using AllConsumers = boost::mp11::mp_list<GameSettings, AdsSettings, GameArraySettings, AppsFlyerSettings, LevelCollection, PolyominoesCollection, PuzzleCollection, JourneyLevelCollection, ProgressRewardCollection, DailyRewardCollection, DailyRewardSchedulerCollection, LocalizationCollection>;
+using AllConsumers =
+    boost::mp11::mp_list<GameSettings, AdsSettings, GameArraySettings, AppsFlyerSettings, LevelCollection,
+                         PolyominoesCollection, PuzzleCollection, JourneyLevelCollection, ProgressRewardCollection,
+                         DailyRewardCollection, DailyRewardSchedulerCollection, LocalizationCollection>;
 
 }  // namespace quillon

@@ -37,7 +37,8 @@ std::vector<std::string> ConfigurationsManager::SegmentNames() const {
 Task<> ConfigurationsManager::LoadCollections(std::string currentSegment, std::string currentMediaSource,
                                               std::string /*previousMediaSource*/, bool isUserNewlyCreated,
                                               CancellationToken token) {
-    const ConfigsLoader::Player player{.segment = currentSegment, .mediaSource = currentMediaSource, .isNew = isUserNewlyCreated};
+    const ConfigsLoader::Player player{
+        .segment = currentSegment, .mediaSource = currentMediaSource, .isNew = isUserNewlyCreated};
     while (!loader_->IsLoaded() && !token.IsCancelled()) {
         bool failed = false;
         try {
@@ -60,7 +61,8 @@ void ConfigurationsManager::Reset() {
 }
 
 std::string ConfigurationsManager::BaseAddress() const {
-    const auto& host = debugMode_->GetDebugModeArgument("skipCDN") ? addresses_->contentStorage : addresses_->configuration;
+    const auto& host =
+        debugMode_->GetDebugModeArgument("skipCDN") ? addresses_->contentStorage : addresses_->configuration;
     return fmt::format("{}/configs/{}/{}", host, application_->Identifier(),
                        debugMode_->GetDebugModeArgument("configsEnvironment").value_or("prod"));
 }
@@ -91,7 +93,8 @@ void ConfigurationsManager::AssignConfigsToCollections(const ConfigsLoader::Conf
         step = "ConsumeConfigurationJson";
         target.ConsumeConfigurationJson(variants.front());
     } catch (const std::exception& error) {
-        log::Error("Json consuming error for config '{}'\nError: {}\n\nStacktrace:\n{}::{}", name, error.what(), className, step);
+        log::Error("Json consuming error for config '{}'\nError: {}\n\nStacktrace:\n{}::{}", name, error.what(),
+                   className, step);
         return;
     }
     log::Info("Successfully assigned config '{}' to class '{}'", name, className);

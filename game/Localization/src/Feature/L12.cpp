@@ -4,9 +4,7 @@
 
 #include <fmt/args.h>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Utf8.h"
-#include "game/Localization/src/Infrastructure/LocalizationCollection.h"
 
 namespace quillon {
 namespace {
@@ -38,7 +36,8 @@ std::string GetRtlText(std::string_view text) {
 
 L12::L12(std::shared_ptr<LocalizationCollection> localizationCollection, const std::shared_ptr<Resources>& resources)
     : localizationCollection_(std::move(localizationCollection)),
-      languagesAsset_(resources->Registered<LanguagesAsset>(LanguagesObjectName).value_or(LanguagesAsset{.Languages = {}})) {}
+      languagesAsset_(
+          resources->Registered<LanguagesAsset>(LanguagesObjectName).value_or(LanguagesAsset{.Languages = {}})) {}
 
 std::string L12::operator[](std::string_view textId) const {
     return LookUp(currentLanguageID_, textId).value_or("");

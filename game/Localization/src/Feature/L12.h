@@ -2,13 +2,12 @@
 
 #include <memory>
 
+#include "engine/assets/Resources.h"
 #include "game/Localization/src/Feature/LanguagesAsset.h"
 #include "game/Localization/src/Infrastructure/IL12.h"
+#include "game/Localization/src/Infrastructure/LocalizationCollection.h"
 
 namespace quillon {
-
-class LocalizationCollection;
-class Resources;
 
 class L12 final : public IL12 {
 public:

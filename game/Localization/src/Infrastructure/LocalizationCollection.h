@@ -10,7 +10,8 @@ namespace quillon {
 struct Localization : ConfiguredItem<Localization> {
     std::optional<std::string> en, uk, zhcn, fr, de, it, es, esmx, pl, pt, ptbr, ru, tr, ja, zh, ko, ar, hi;
 };
-BOOST_DESCRIBE_STRUCT(Localization, (IdentifiedItem), (en, uk, zhcn, fr, de, it, es, esmx, pl, pt, ptbr, ru, tr, ja, zh, ko, ar, hi))
+BOOST_DESCRIBE_STRUCT(Localization, (IdentifiedItem),
+                      (en, uk, zhcn, fr, de, it, es, esmx, pl, pt, ptbr, ru, tr, ja, zh, ko, ar, hi))
 
 class LocalizationCollection : public ConfigurationCollection<LocalizationCollection, Localization> {
 public:

@@ -17,8 +17,8 @@ BOOST_DESCRIBE_STRUCT(Segments, (), (SegmentFileElement))
 void CheckNames(const BatchedConfig& entry) {
     const std::string names = entry.config + entry.variantName;
     if (names.find('/') != std::string::npos || names.find('\0') != std::string::npos) {
-        throw std::runtime_error(
-            fmt::format("Config {:?} with variant {:?} cannot be the name of a cache file", entry.config, entry.variantName));
+        throw std::runtime_error(fmt::format("Config {:?} with variant {:?} cannot be the name of a cache file",
+                                             entry.config, entry.variantName));
     }
 }
 
@@ -126,7 +126,8 @@ Path ConfigsCache::CachedFileOf(const BatchedConfig& entry) const {
 }
 
 std::string ConfigsCache::Read(const Path& file) const {
-    return encrypted_->ReadEncryptedFile(file, encrypted_->GenerateFilePassword(file.filename().string())).text.value_or("");
+    return encrypted_->ReadEncryptedFile(file, encrypted_->GenerateFilePassword(file.filename().string()))
+        .text.value_or("");
 }
 
 void ConfigsCache::Write(const Path& file, std::string_view text) {

@@ -25,7 +25,10 @@ public:
 
     ConfigsLoader(std::shared_ptr<ConfigsCache> cache, std::shared_ptr<IHttpClient> http,
                   std::shared_ptr<IApplication> application, std::shared_ptr<Random> random)
-        : cache_(std::move(cache)), http_(std::move(http)), application_(std::move(application)), random_(std::move(random)) {}
+        : cache_(std::move(cache)),
+          http_(std::move(http)),
+          application_(std::move(application)),
+          random_(std::move(random)) {}
 
     /// Fills `Configs`. However it ends, what it had reached stays in place.
     Task<> LoadAndCache(std::string baseAddress, Player player, CancellationToken token);

@@ -36,7 +36,8 @@ Task<std::string> LoadZippedJsonContent(std::shared_ptr<IHttpClient> http, std::
 
     try {
         std::string text = co_await http->DownloadAsync(url + ".json", token);
-        log::Info("[Configurations] Loaded {}.json as gz loading fallback because of error:\n{}", NameOf(url), firstError);
+        log::Info("[Configurations] Loaded {}.json as gz loading fallback because of error:\n{}", NameOf(url),
+                  firstError);
         co_return text;
     } catch (const std::exception&) {
         token.ThrowIfCancelled();

@@ -27,7 +27,8 @@ struct SegmentProperties {
     /// The id of a segment to take in place of this one.
     std::string forceGoToSegment;
 };
-BOOST_DESCRIBE_STRUCT(SegmentProperties, (), (id, weight, android, ios, minVersion, maxVersion, allowedMediaSources, forceGoToSegment))
+BOOST_DESCRIBE_STRUCT(SegmentProperties, (),
+                      (id, weight, android, ios, minVersion, maxVersion, allowedMediaSources, forceGoToSegment))
 
 /// A variant that belongs to a segment, and the version that a cached copy of it must have.
 struct LinkedConfigVariant {

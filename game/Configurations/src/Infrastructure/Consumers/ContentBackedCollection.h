@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/assets/IDownloadableContent.h"
 #include "game/Configurations/src/Infrastructure/Consumers/ConfigurationCollection.h"
 #include "game/Configurations/src/Infrastructure/Rows/ConfiguredItemWithAddressableResource.h"
 

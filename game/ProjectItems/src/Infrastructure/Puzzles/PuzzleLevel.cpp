@@ -15,7 +15,8 @@ bool HasStatus(const DlcResourceLink& link, AssetReference::Status status) {
 
 void PuzzleLevel::FillFrom(PuzzleRow parsed) {
     PuzzleRow::FillFrom(std::move(parsed));
-    for (auto* link : {&pixelImageRes, &finalImageRes}) link->assetReference = std::make_shared<AssetReference>(link->guid);
+    for (auto* link : {&pixelImageRes, &finalImageRes})
+        link->assetReference = std::make_shared<AssetReference>(link->guid);
 }
 
 Task<std::optional<Sprite>> PuzzleLevel::GetPixelatedSpriteResource() {
