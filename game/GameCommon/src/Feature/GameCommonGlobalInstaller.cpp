@@ -2,6 +2,7 @@
 
 #include "game/GameCommon/src/Feature/Ads/IdleAdDisplayManager.h"
 #include "game/GameCommon/src/Feature/DlcProfileManager.h"
+#include "game/GameCommon/src/Feature/Levels/ColoredLevelBuilder.h"
 #include "game/GameCommon/src/Feature/Lifecycle/AppLifecycleEventsProvider.h"
 #include "game/GameCommon/src/Feature/Lifecycle/CoroutineProvider.h"
 #include "game/GameCommon/src/Feature/Lifecycle/SessionModel.h"
@@ -11,6 +12,8 @@
 #include "game/GameCommon/src/Feature/Loading/LoadingPopupPresenter.h"
 #include "game/GameCommon/src/Feature/Loading/LoadingPopupService.h"
 #include "game/GameCommon/src/Feature/Loading/NetworkLoadingIndicatorPresenter.h"
+#include "game/GameCommon/src/Infrastructure/Levels/FinalImagePreloadManager.h"
+#include "game/GameCommon/src/Infrastructure/Levels/GridCommonModel.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 
 namespace quillon {
@@ -28,12 +31,15 @@ void GameCommonGlobalInstaller::InstallBindings(Container& container) {
     container.Bind<IInitializable>().To<DlcProfileManager>().AsSingle().NonLazy();
     container.Bind<ILoadingPopupService, IInitializable, LoadingPopupService>().To<LoadingPopupService>().AsSingle();
     container.Bind<IAdDisplayManager>().To<IdleAdDisplayManager>().AsSingle();
+    container.Bind<IColoredLevelBuilder>().To<ColoredLevelBuilder>().AsSingle();
     container.Bind<ISessionModel>().To<SessionModel>().AsCached();
     container.Bind<INetworkLoadingIndicator>().To<NetworkLoadingIndicatorPresenter>().AsCached();
     container.Bind<IAppLifecycleEventsProvider, IInitializable, AppLifecycleEventsProvider>()
         .To<AppLifecycleEventsProvider>()
         .AsCached();
     container.Bind<ICoroutineProvider, IInitializable, CoroutineProvider>().To<CoroutineProvider>().AsCached();
+    container.Bind<FinalImagePreloadManager>().ToSelf().AsCached();
+    container.Bind<GridCommonModel>().ToSelf().AsTransient();
     container.Bind<INavigationRoutePresenter>()
         .To<EmptySceneNavigatinWorker>()
         .WithId(NavigationRoutes::EmptyScene.ToString())
