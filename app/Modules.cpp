@@ -16,6 +16,7 @@
 #include "game/ProjectItems/src/Feature/GameSettingsInstaller.h"
 #include "game/ProjectItems/src/Feature/ProjectItemsGlobalInstaller.h"
 #include "game/Tarnwell.Core/src/Feature/CoreGlobalInstaller.h"
+#include "game/UserProfile/src/Feature/UserProfileGlobalInstaller.h"
 
 namespace quillon {
 
@@ -34,6 +35,7 @@ void InstallModules(Container& container) {
     container.Install<GameSettingsInstaller<>>();
     container.Install<DlcModuleGlobalInstaller>();
     container.Install<AntiFraudModuleGlobalInstaller>();
+    container.Install<UserProfileGlobalInstaller>();
     container.Install<GameplayModuleGlobalInstaller>();
     container.Install<AdvertisementModuleGlobalInstaller>();
     container.Install<AnalyticsModuleGlobalInstaller>();

@@ -1,6 +1,11 @@
 #include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
 
 #include "game/GameCommon/src/Feature/Ads/IdleAdDisplayManager.h"
+#include "game/GameCommon/src/Feature/Boosters/BoosterHandlerService.h"
+#include "game/GameCommon/src/Feature/Boosters/BoosterSynchronizationManager.h"
+#include "game/GameCommon/src/Feature/Boosters/PuzzlesHandlerService.h"
+#include "game/GameCommon/src/Feature/Connection/InternetConnectionChecker.h"
+#include "game/GameCommon/src/Feature/Connection/PlayFabConnectionChecker.h"
 #include "game/GameCommon/src/Feature/DlcProfileManager.h"
 #include "game/GameCommon/src/Feature/Levels/ColoredLevelBuilder.h"
 #include "game/GameCommon/src/Feature/Lifecycle/AppLifecycleEventsProvider.h"
@@ -28,6 +33,7 @@ void GameCommonGlobalInstaller::InstallBindings(Container& container) {
 
     // Services are initialised in this order.
     container.Bind<IInteractableUI>().To<InteractableUI>().AsSingle();
+    container.Bind<IBoosterSynchronizationManager>().To<BoosterSynchronizationManager>().AsSingle();
     container.Bind<IInitializable>().To<DlcProfileManager>().AsSingle().NonLazy();
     container.Bind<ILoadingPopupService, IInitializable, LoadingPopupService>().To<LoadingPopupService>().AsSingle();
     container.Bind<IAdDisplayManager>().To<IdleAdDisplayManager>().AsSingle();
@@ -38,6 +44,8 @@ void GameCommonGlobalInstaller::InstallBindings(Container& container) {
         .To<AppLifecycleEventsProvider>()
         .AsCached();
     container.Bind<ICoroutineProvider, IInitializable, CoroutineProvider>().To<CoroutineProvider>().AsCached();
+    container.Bind<IInternetConnectionChecker, IInitializable>().To<InternetConnectionChecker>().AsCached();
+    container.Bind<IPlayFabConnectionChecker>().To<PlayFabConnectionChecker>().AsCached();
     container.Bind<FinalImagePreloadManager>().ToSelf().AsCached();
     container.Bind<GridCommonModel>().ToSelf().AsTransient();
     container.Bind<INavigationRoutePresenter>()
@@ -45,6 +53,8 @@ void GameCommonGlobalInstaller::InstallBindings(Container& container) {
         .WithId(NavigationRoutes::EmptyScene.ToString())
         .AsTransient();
     BindRoute<InteractablePopupPresenter>(container, NavigationRoutes::InteractablePopup, SubContainerInstanceGetter());
+    container.Bind<IBoosterHandlerService>().To<BoosterHandlerService>().AsTransient();
+    container.Bind<IPuzzlesHandlerService>().To<PuzzlesHandlerService>().AsTransient();
     BindRoute<LoadingPopupPresenter>(container, NavigationRoutes::LevelLoadingPopup, SubContainerInstanceGetter());
 
     RegisterTemplate(container, InteractablePopupView::Key, BuildInteractablePopup);

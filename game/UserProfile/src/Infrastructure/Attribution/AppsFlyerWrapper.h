@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -10,15 +9,14 @@
 namespace quillon {
 
 class AppsFlyerObjectScript;
-class Scene;
-class TemplateLibrary;
+class Container;
 
 /// Starts install attribution, and tells which campaign brought the player.
 class AppsFlyerWrapper final : public TaskOwner {
 public:
     static constexpr auto AppsFlyerPrefabName = "AppsFlyerObject";
 
-    AppsFlyerWrapper(std::shared_ptr<Scene> scene, std::shared_ptr<TemplateLibrary> templates);
+    explicit AppsFlyerWrapper(Container& container) : container_(container) {}
 
     Task<> Initialize(CancellationToken token);
 
@@ -29,9 +27,9 @@ public:
     Event<std::string> OnMediaSourceReceived;
 
 private:
-    std::shared_ptr<Scene> scene_;
-    std::shared_ptr<TemplateLibrary> templates_;
+    Container& container_;
     Handle<AppsFlyerObjectScript> appsFlyerObjectScript_;
+    Subscription received_;
 };
 
 }  // namespace quillon

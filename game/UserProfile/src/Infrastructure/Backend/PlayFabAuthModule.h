@@ -5,20 +5,19 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/tasks/Task.h"
+#include "game/AnalyticsModule/src/Infrastructure/IAnalytics.h"
+#include "game/AnalyticsModule/src/Infrastructure/IAppsFlyerAnalytics.h"
+#include "game/GameCommon/src/Infrastructure/Lifecycle/ISessionModel.h"
+#include "game/Helpers/src/Infrastructure/IDebugMode.h"
+#include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "services/backend/BackendError.h"
 #include "services/backend/BackendTypes.h"
+#include "services/backend/IBackendClient.h"
+#include "services/hosts/ServiceAddresses.h"
 
 namespace quillon {
-
-class DataFolder;
-class IAnalytics;
-class IAppsFlyerAnalytics;
-class IBackendClient;
-class IDebugMode;
-class INavigation;
-class ISessionModel;
-struct ServiceAddresses;
 
 /// Signs the device in to the backend, and tries again until that has worked.
 class PlayFabAuthModule final : public TaskOwner {
@@ -41,6 +40,8 @@ public:
     /// The custom id that opened the account: never log it.
     std::optional<std::string> RequestedUserId() const;
     const std::optional<LoginResult>& LoginStatus() const { return loginStatus_; }
+    /// Throws before the sign-in.
+    const LoginResult& RequireLogin() const;
 
     /// Asks again behind the connection error popup until the backend answers. Nothing only when cancelled.
     Task<std::optional<BackendData>> GetUserDataAsync(CancellationToken token);

@@ -1,27 +1,24 @@
 #include "game/UserProfile/src/Infrastructure/Profile/InsertedHeaderShape.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
+#include "engine/core/Split.h"
 
 namespace quillon {
 namespace {
 
-std::string_view PartOf(std::string_view text, char separator, int index) {
-    for (; index > 0; --index) {
-        const auto end = text.find(separator);
-        if (end == std::string_view::npos) throw std::invalid_argument("A part is missing");
-        text.remove_prefix(end + 1);
-    }
-    return text.substr(0, text.find(separator));
+std::string_view PartOf(std::string_view text, char separator, std::size_t index) {
+    const auto parts = Split(text, separator);
+    if (index >= parts.size()) throw std::invalid_argument("A part is missing");
+    return parts[index];
 }
 
 int NumberOf(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end()) throw std::invalid_argument(fmt::format("'{}' is no number", text));
-    return number;
+    const auto number = ParseWrittenInt(text);
+    if (!number) throw std::invalid_argument(fmt::format("'{}' is no number", text));
+    return *number;
 }
 
 }  // namespace

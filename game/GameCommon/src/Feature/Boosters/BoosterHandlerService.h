@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "game/AnalyticsModule/src/Infrastructure/IAnalytics.h"
+#include "game/GameCommon/src/Infrastructure/Boosters/IBoosterHandlerService.h"
+
+namespace quillon {
+
+class BoosterHandlerService final : public IBoosterHandlerService, public TaskOwner {
+public:
+    BoosterHandlerService(std::shared_ptr<IBoosterManager> boosterManager, std::shared_ptr<IAnalytics> analytics)
+        : boosterManager_(std::move(boosterManager)), analytics_(std::move(analytics)) {}
+
+    Task<bool> GiveHintsAsync(int amount, std::string source) override;
+    Task<bool> GiveBoosterAsync(std::string boosterId, int amount, std::string source) override;
+    Task<BoosterInfo> GetBoosterAsync(std::string boosterId) override {
+        return boosterManager_->GetBoosterAsync(std::move(boosterId));
+    }
+
+private:
+    std::shared_ptr<IBoosterManager> boosterManager_;
+    std::shared_ptr<IAnalytics> analytics_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,90 @@
+#include "game/UserProfile/src/Feature/Inventory/Inventory.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/ranges.h>
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Waits.h"
+#include "game/UserProfile/src/Infrastructure/Backend/PlayFabAuthModule.h"
+#include "game/UserProfile/src/Infrastructure/Inventory/IInventoryLocalData.h"
+
+namespace quillon {
+
+Inventory::Inventory(std::shared_ptr<PlayFabAuthModule> playFabAuthModule, std::shared_ptr<IUnbiasedTime> unbiasedTime,
+                     std::shared_ptr<IInventoryLocalData> inventoryLocalData, std::shared_ptr<InventorySync> sync,
+                     std::shared_ptr<IClock> clock)
+    : playFabAuthModule_(std::move(playFabAuthModule)),
+      unbiasedTime_(std::move(unbiasedTime)),
+      inventoryLocalData_(std::move(inventoryLocalData)),
+      sync_(std::move(sync)),
+      clock_(std::move(clock)),
+      loaded_(sync_->OnLoaded.Subscribe([this] { InventoryUpdated.Raise(); })) {}
+
+Task<> Inventory::Init(bool isShowLoadingIndicator) {
+    isProcessingInitialization_ = true;
+    co_await WaitUntil([this] { return playFabAuthModule_->IsAuthorized() && unbiasedTime_->Inited(); });
+    co_await sync_->LoadInventory({.isShowLoadingIndicator = isShowLoadingIndicator});
+    isInitialized_ = true;
+    log::Info("Inventory initialization success!");
+    isProcessingInitialization_ = false;
+}
+
+Task<> Inventory::InitInventoryIfNeeded() {
+    return isInitialized_ || isProcessingInitialization_ ? Task<>() : Init(true);
+}
+
+Balances Inventory::With(const std::vector<SeveralItem>& pending) const {
+    Balances balances = sync_->Loaded();
+    balances.Apply(pending);
+    return balances;
+}
+
+Task<ItemRecord> Inventory::GetItemById(std::string itemId) {
+    co_await InitInventoryIfNeeded();
+    co_return With(inventoryLocalData_->GetAllCachedInventoryItems().lines).Find(itemId);
+}
+
+Task<int> Inventory::GetCount(std::string itemId) {
+    co_return (co_await GetItemById(std::move(itemId))).remainingUses.value_or(0);
+}
+
+Task<bool> Inventory::IsUnlimitedItemActive(std::string itemId) {
+    const auto expiration = co_await GetUnlimitedItemExpirationDate(std::move(itemId));
+    co_return expiration.has_value() && *expiration >= unbiasedTime_->UtcNow();
+}
+
+Task<std::optional<UtcTime>> Inventory::GetUnlimitedItemExpirationDate(std::string itemId) {
+    co_return (co_await GetItemById(std::move(itemId))).expiration;
+}
+
+Task<bool> Inventory::MakeInventoryTransaction(std::vector<SeveralItem> items) {
+    std::vector<std::string> lines;
+    lines.reserve(items.size());
+    for (const SeveralItem& line : items) lines.push_back(fmt::format("{}:{}", line.itemId, line.amount));
+    log::Info("#Inventory# Requested transaction: {}", fmt::join(lines, ", "));
+
+    co_await InitInventoryIfNeeded();
+    // Nothing is awaited between the test and the write, so two spends cannot both have the last item.
+    if (!CanAfford(items)) co_return false;
+    auto transaction = InventoryTransaction::Fresh(*clock_, std::move(items));
+    if (!inventoryLocalData_->AddTransactionToCache(transaction)) co_return false;
+    // The change is made, and the caller must hear so whatever a listener does.
+    log::Guard([this] { InventoryUpdated.Raise(); });
+    co_return true;
+}
+
+bool Inventory::CanAfford(const std::vector<SeveralItem>& items) const {
+    const PendingItems pending = inventoryLocalData_->GetAllCachedInventoryItems();
+    const Balances balances = With(pending.lines);
+    return std::ranges::all_of(items, [&](const SeveralItem& line) {
+        const std::int64_t count = std::int64_t{balances.CountOf(line.itemId)} + line.amount;
+        // A grant is good even where waiting spends make a balance that was never loaded look negative.
+        if (line.amount >= 0) return count <= std::numeric_limits<int>::max();
+        // What the disk withholds may be a spend, and the backend turns down a whole batch that overdraws.
+        return pending.complete && count >= 0;
+    });
+}
+
+}  // namespace quillon

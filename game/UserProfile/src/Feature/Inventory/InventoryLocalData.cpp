@@ -1,0 +1,142 @@
+#include "game/UserProfile/src/Feature/Inventory/InventoryLocalData.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+
+namespace quillon {
+namespace {
+
+constexpr auto JournalName = "batch";
+constexpr std::size_t BatchIdsKept = 500;
+
+/// Nothing for a damaged file, which is deleted.
+template <class Record>
+std::optional<Record> ReadCacheFile(const CacheFolder& folder, const std::string& name) {
+    if (!folder.Exists(name)) return std::nullopt;
+    try {
+        return FromJson<Record>(folder.Read(name));
+    } catch (const JsonError&) {
+        log::Warning("Cached data for {} either failed to read or empty", name);
+        folder.Discard(name);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+InventoryLocalData::InventoryLocalData(const std::shared_ptr<DeviceStorage>& storage)
+    : queue_(*storage, "inventory"), journalFolder_(*storage, "inventoryJournal") {}
+
+std::vector<std::string> InventoryLocalData::GetCachedTransactionsIds() {
+    auto names = queue_.List();
+    std::erase_if(names, [this](const std::string& name) { return IsReplaced(name); });
+    return names;
+}
+
+void InventoryLocalData::RemoveTransactionFromCache(const std::string& transactionId) {
+    if (transactionId.empty()) return;
+    // Without the batch's file, whatever is left of those that it replaced would count again.
+    if (queue_.KeyOf(transactionId) == QueuedBatchId()) {
+        for (const std::string& name : Journal().replaced) RemoveCacheFile(name);
+    }
+    RemoveCacheFile(transactionId);
+}
+
+std::optional<InventoryTransaction> InventoryLocalData::GetCachedTransaction(const std::string& transactionId) {
+    if (IsReplaced(transactionId)) return std::nullopt;
+    auto transaction = ReadCacheFile<InventoryTransaction>(queue_, transactionId);
+    if (!transaction) itemsBuffer_.reset();
+    return transaction;
+}
+
+bool InventoryLocalData::AddTransactionToCache(InventoryTransaction& transaction) {
+    bool added = false;
+    log::Guard([&] {
+        MakeIdUnique(transaction.transactionId);
+        added = WriteCacheFile(transaction);
+    });
+    return added;
+}
+
+PendingItems InventoryLocalData::GetAllCachedInventoryItems() {
+    if (itemsBuffer_) return *itemsBuffer_;
+
+    PendingItems pending;
+    const auto attempt = [&pending](const auto& action) {
+        try {
+            action();
+        } catch (const FileError&) {
+            log::Exception();
+            pending.complete = false;
+        }
+    };
+    std::vector<std::string> names;
+    attempt([&] { names = GetCachedTransactionsIds(); });
+    for (const std::string& name : names) {
+        attempt([&] {
+            if (auto read = GetCachedTransaction(name))
+                std::ranges::move(read->items, std::back_inserter(pending.lines));
+        });
+    }
+    if (pending.complete) itemsBuffer_ = pending;
+    return pending;
+}
+
+void InventoryLocalData::ReplaceWithBatch(const std::vector<std::string>& listedNames, InventoryTransaction& batch) {
+    if (QueuedBatchId()) throw std::logic_error("The earlier batch is still queued");
+    MakeIdUnique(batch.transactionId);
+
+    BatchJournal journal{.batchIds = Journal().batchIds, .replaced = listedNames};
+    if (journal.batchIds.size() >= BatchIdsKept) journal.batchIds.erase(journal.batchIds.begin());
+    journal.batchIds.push_back(batch.transactionId);
+    if (!journalFolder_.Write(JournalName, ToJson(journal)))
+        throw FileError("The batch's journal could not be written");
+    journal_ = std::move(journal);
+
+    if (!WriteCacheFile(batch)) throw FileError("The batch could not be written");
+    for (const std::string& name : listedNames) RemoveCacheFile(name);
+}
+
+std::optional<std::string> InventoryLocalData::QueuedBatchId() {
+    const auto& ids = Journal().batchIds;
+    return !ids.empty() && queue_.Exists(ids.back()) ? std::optional(ids.back()) : std::nullopt;
+}
+
+void InventoryLocalData::ReserveIds(const std::vector<std::string>& transactionIds) {
+    reservedIds_.insert(transactionIds.begin(), transactionIds.end());
+}
+
+const BatchJournal& InventoryLocalData::Journal() {
+    if (!journal_) journal_ = ReadCacheFile<BatchJournal>(journalFolder_, JournalName).value_or(BatchJournal());
+    return *journal_;
+}
+
+bool InventoryLocalData::IsReplaced(const std::string& transactionId) {
+    return std::ranges::count(Journal().replaced, queue_.StoredNameOf(transactionId)) > 0 && QueuedBatchId();
+}
+
+void InventoryLocalData::MakeIdUnique(std::string& transactionId) {
+    ReserveIds(Journal().batchIds);
+    while (reservedIds_.contains(transactionId) || IsReplaced(transactionId) || queue_.Exists(transactionId)) {
+        transactionId += '0';
+    }
+}
+
+bool InventoryLocalData::WriteCacheFile(const InventoryTransaction& transaction) {
+    itemsBuffer_.reset();
+    const std::string text = ToJson(transaction);
+    if (!queue_.Write(transaction.transactionId, text)) return false;
+    log::Info("#Inventory#: added transaction {}", text);
+    return true;
+}
+
+void InventoryLocalData::RemoveCacheFile(const std::string& transactionId) {
+    if (!queue_.Exists(transactionId)) return;
+    log::Info("#Inventory#: removed transaction {}", transactionId);
+    itemsBuffer_.reset();
+    queue_.Remove(transactionId);
+}
+
+}  // namespace quillon

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "game/UserProfile/src/Feature/CacheFolder.h"
+#include "game/UserProfile/src/Infrastructure/Inventory/IInventoryLocalData.h"
+
+namespace quillon {
+
+/// What makes a merge all or nothing. It is written before the batch's file, and for as long as that file is there,
+/// the replaced transactions count as gone, whether or not their files are.
+struct BatchJournal {
+    /// Of the latest batches, oldest first. They stay reserved in later runs, also in those that start offline.
+    std::vector<std::string> batchIds;
+    /// The listed names that the last of them was merged from.
+    std::vector<std::string> replaced;
+};
+BOOST_DESCRIBE_STRUCT(BatchJournal, (), (batchIds, replaced))
+
+class InventoryLocalData final : public IInventoryLocalData {
+public:
+    explicit InventoryLocalData(const std::shared_ptr<DeviceStorage>& storage);
+
+    std::vector<std::string> GetCachedTransactionsIds() override;
+    void RemoveTransactionFromCache(const std::string& transactionId) override;
+    std::optional<InventoryTransaction> GetCachedTransaction(const std::string& transactionId) override;
+    bool AddTransactionToCache(InventoryTransaction& transaction) override;
+    PendingItems GetAllCachedInventoryItems() override;
+
+    void ReplaceWithBatch(const std::vector<std::string>& listedNames, InventoryTransaction& batch) override;
+    std::optional<std::string> QueuedBatchId() override;
+    void ReserveIds(const std::vector<std::string>& transactionIds) override;
+
+private:
+    const BatchJournal& Journal();
+    bool IsReplaced(const std::string& transactionId);
+    void MakeIdUnique(std::string& transactionId);
+    bool WriteCacheFile(const InventoryTransaction& transaction);
+    void RemoveCacheFile(const std::string& transactionId);
+
+    CacheFolder queue_;
+    CacheFolder journalFolder_;
+    std::optional<BatchJournal> journal_;
+    std::set<std::string> reservedIds_;
+    std::optional<PendingItems> itemsBuffer_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,128 @@
+#include "game/UserProfile/src/Feature/Profile/ProfileCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonReader.h"
+#include "engine/tasks/Waits.h"
+#include "game/UserProfile/src/Infrastructure/Profile/SmallSections.h"
+
+namespace quillon {
+namespace {
+
+constexpr int LoadAttempts = 4;
+constexpr Seconds LoadRetryTime = 0.5s;
+
+bool IsDeviceOnly(std::string_view section) {
+    return section == SettingsData::SectionName;
+}
+
+bool IsJson(std::string_view text) {
+    try {
+        JsonReader::Parse(text, [](const JsonReader&) {});
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+template <class Action>
+bool TryOnDisk(Action action) {
+    try {
+        action();
+        return true;
+    } catch (const FileError&) {
+        LogProfileError();
+        return false;
+    }
+}
+
+}  // namespace
+
+void LogProfileError() {
+    log::Error("Error while working with user profile: {}", log::Describe());
+}
+
+ProfileCache::ProfileCache(const std::shared_ptr<DeviceStorage>& storage, std::shared_ptr<IBackendClient> backend)
+    : folder_(*storage, "userProfile"), backend_(std::move(backend)) {}
+
+void ProfileCache::Write(const std::string& section, std::string text) {
+    unsaved_[section] = std::move(text);
+    WriteUnsaved();
+}
+
+void ProfileCache::WriteUnsaved() {
+    std::erase_if(unsaved_, [this](const auto& entry) { return folder_.Write(entry.first, entry.second); });
+}
+
+Task<ProfileCache::Sections> ProfileCache::LoadAsync(CancellationToken token) {
+    Sections sections;
+    for (int attempt = 1; !ReadInto(sections, Scope::All) && attempt < LoadAttempts; ++attempt) {
+        co_await Delay(LoadRetryTime, token, TimeMode::Unscaled);
+    }
+    co_return sections;
+}
+
+bool ProfileCache::ReadInto(Sections& sections, Scope scope) const {
+    std::vector<std::string> names;
+    bool whole = TryOnDisk([&] { names = folder_.List(); });
+    for (const std::string& name : names) {
+        if (scope == Scope::ForUpload && IsDeviceOnly(folder_.KeyOf(name))) continue;
+        whole &= TryOnDisk([&] { ReadSection(name, sections); });
+    }
+    return whole;
+}
+
+void ProfileCache::ReadSection(const std::string& name, Sections& sections) const {
+    const std::string section = folder_.KeyOf(name);
+    std::string text = folder_.Read(name);
+    if (HasContent(text) && IsJson(text)) {
+        sections[section] = std::move(text);
+        return;
+    }
+    folder_.Discard(name);
+    // No older copy stands in for a section that belongs to the device.
+    if (IsDeviceOnly(section)) sections[section].clear();
+}
+
+Task<> ProfileCache::UploadAsync() {
+    lastUpload_ = UploadAfter(lastUpload_);
+    return lastUpload_;
+}
+
+// One at a time: were an older text to arrive second, the newer one's file would be gone already.
+Task<> ProfileCache::UploadAfter(Task<> earlier) {
+    co_await earlier;
+
+    WriteUnsaved();
+    Sections batch;
+    ReadInto(batch, Scope::ForUpload);
+    for (const auto& [section, text] : unsaved_) {
+        if (!IsDeviceOnly(section)) batch[section] = text;
+    }
+    if (batch.empty() || !co_await UploadData(batch)) co_return;
+
+    std::string saved;
+    for (const auto& [section, text] : batch) {
+        TryOnDisk([&] { RemoveIfUnchanged(section, text); });
+        saved += fmt::format("{} {}", folder_.StoredNameOf(section), text);
+    }
+    log::Info("Items saved: {}", saved);
+}
+
+Task<bool> ProfileCache::UploadData(Sections dataToSave) {
+    try {
+        co_await backend_->UpdateUserDataAsync({dataToSave.begin(), dataToSave.end()});
+        co_return true;
+    } catch (const BackendError&) {
+        LogProfileError();
+        co_return false;
+    }
+}
+
+void ProfileCache::RemoveIfUnchanged(const std::string& section, const std::string& uploaded) {
+    const std::string current = unsaved_.contains(section) ? unsaved_.at(section) : folder_.Read(section);
+    if (current != uploaded && !current.empty()) return;
+    folder_.Remove(section);
+    unsaved_.erase(section);
+}
+
+}  // namespace quillon

@@ -1,0 +1,121 @@
+#include "game/UserProfile/src/Infrastructure/Backend/PlayFabAuthModule.h"
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Waits.h"
+#include "game/Navigation/src/Infrastructure/Analytics/AnalyticAfNames.h"
+#include "game/Navigation/src/Infrastructure/Analytics/AnalyticAfParameters.h"
+#include "game/Navigation/src/Infrastructure/Analytics/AnalyticEventNames.h"
+#include "game/Navigation/src/Infrastructure/Analytics/AnalyticParametersNames.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+
+namespace quillon {
+namespace {
+
+constexpr auto EnvironmentKey = "environment";
+constexpr auto LoginIdKey = "LoginId";
+constexpr auto LoginRetryTime = 2s;
+constexpr int MaxLoginAttempts = 4;
+
+/// Enough of a long id to tell it from another, and nothing of a short one.
+std::string Masked(const std::string& customId) {
+    constexpr std::size_t Shown = 4;
+    return customId.substr(0, customId.size() >= 4 * Shown ? Shown : 0) + "****";
+}
+
+}  // namespace
+
+PlayFabAuthModule::PlayFabAuthModule(std::shared_ptr<IAnalytics> analytics, std::shared_ptr<IDebugMode> debugMode,
+                                     std::shared_ptr<IAppsFlyerAnalytics> appsFlyerAnalytics,
+                                     std::shared_ptr<INavigation> navigation,
+                                     std::shared_ptr<ISessionModel> sessionModel,
+                                     std::shared_ptr<IBackendClient> backend,
+                                     const std::shared_ptr<ServiceAddresses>& addresses,
+                                     const std::shared_ptr<DataFolder>& dataFolder)
+    : debugMode_(std::move(debugMode)),
+      analytics_(std::move(analytics)),
+      appsFlyerAnalytics_(std::move(appsFlyerAnalytics)),
+      navigation_(std::move(navigation)),
+      sessionModel_(std::move(sessionModel)),
+      backend_(std::move(backend)),
+      envProdId_(addresses->backendTitleId),
+      deviceId_(dataFolder->DeviceId()) {}
+
+void PlayFabAuthModule::Initialize() {
+    if (IsAuthorized() || authProcessing_) return;
+    authProcessing_ = true;
+    Login().Detach();
+}
+
+std::optional<std::string> PlayFabAuthModule::UserId() const {
+    return loginStatus_ ? std::optional(loginStatus_->playerId) : std::nullopt;
+}
+
+std::optional<std::string> PlayFabAuthModule::RequestedUserId() const {
+    return loginStatus_ ? std::optional(loginStatus_->request.customId) : std::nullopt;
+}
+
+const LoginResult& PlayFabAuthModule::RequireLogin() const {
+    if (!loginStatus_) throw std::logic_error("The player has not signed in yet");
+    return *loginStatus_;
+}
+
+Task<> PlayFabAuthModule::Login() {
+    while (true) {
+        try {
+            LoginSuccess(co_await backend_->LoginAsync(
+                {.titleId = debugMode_->GetDebugModeArgument(EnvironmentKey).value_or(envProdId_),
+                 .customId = GetDeviceId(),
+                 .createAccount = true}));
+            co_return;
+        } catch (const BackendError& error) {
+            FailHandler(error);
+        }
+        co_await Delay(LoginRetryTime);
+    }
+}
+
+std::string PlayFabAuthModule::GetDeviceId() const {
+    const std::string loginId = debugMode_->GetDebugModeArgument(LoginIdKey).value_or("");
+    return loginId.empty() ? deviceId_ : loginId;
+}
+
+void PlayFabAuthModule::LoginSuccess(const LoginResult& result) {
+    loginStatus_ = result;
+    authProcessing_ = false;
+
+    analytics_->SendEvent(AnalyticEventNames::AppLaunchLoginSuccessful, AnalyticParametersNames::LoadingTime,
+                          sessionModel_->TimeSinceStartup());
+    analytics_->SetUserId(result.playerId);
+    appsFlyerAnalytics_->SetUserId(result.playerId);
+    if (result.newlyCreated) {
+        appsFlyerAnalytics_->SendEvent(AnalyticAfNames::CompleteRegistration,
+                                       {{AnalyticAfParameters::CustomerUserId, result.playerId},
+                                        {AnalyticAfParameters::RegistrationMethod, "PlayFab"}});
+    }
+    OnLoginSuccess.Raise();
+    log::Info("Login success!\nRequestedId: {} \nUserId: {}", Masked(result.request.customId), result.playerId);
+}
+
+void PlayFabAuthModule::FailHandler(const BackendError& error) {
+    log::Error("Number of login attempts: {}", ++loginAttempts_);
+    log::Error("Login error: {}", error.what());
+    log::Error("Will retry auth in {0} seconds", LoginRetryTime.count());
+    if (loginAttempts_ < MaxLoginAttempts) return;
+    log::Error("Error: Maximum login attempts reached ({}).", loginAttempts_);
+    log::Guard([&] { OnLoginFailed.Raise(error); });
+}
+
+Task<std::optional<BackendData>> PlayFabAuthModule::GetUserDataAsync(CancellationToken token) {
+    while (!token.IsCancelled()) {
+        try {
+            co_return co_await backend_->GetUserDataAsync(UserId().value_or(""));
+        } catch (const BackendError& error) {
+            log::Info("The player's data could not be fetched: {}", error.what());
+        }
+        co_await navigation_->NavigateAndWaitForClose(NavigationRoutes::ConnectionErrorPopup,
+                                                      {.popupLayer = PopupLayer::Top});
+    }
+    co_return std::nullopt;
+}
+
+}  // namespace quillon
