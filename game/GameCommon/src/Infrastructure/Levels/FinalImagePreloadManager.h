@@ -6,10 +6,10 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskOwner.h"
+#include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 
 namespace quillon {
 
-class PuzzleCollection;
 class PuzzleLevel;
 
 /// Keeps the final pictures of the last few puzzles loaded.
