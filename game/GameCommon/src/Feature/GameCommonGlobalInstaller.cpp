@@ -20,6 +20,7 @@
 #include "game/GameCommon/src/Infrastructure/Levels/FinalImagePreloadManager.h"
 #include "game/GameCommon/src/Infrastructure/Levels/GridCommonModel.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+#include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 
 namespace quillon {
 
