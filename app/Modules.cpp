@@ -4,6 +4,7 @@
 #include "game/AdvertisementModule/src/Feature/AdvertisementModuleGlobalInstaller.h"
 #include "game/AnalyticsModule/src/Feature/AnalyticsModuleGlobalInstaller.h"
 #include "game/Antifraud/src/Feature/AntiFraudModuleGlobalInstaller.h"
+#include "game/AudioModule/src/Feature/AudioModuleGlobalInstaller.h"
 #include "game/Configurations/src/Feature/ConfigurationsGlobalInstaller.h"
 #include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
 #include "game/Dlc/src/Feature/DlcModuleGlobalInstaller.h"
@@ -28,6 +29,7 @@ void InstallModules(Container& container) {
     container.Install<NavigationGlobalInstaller>();
     container.Install<NavigationModuleGlobalInstaller>();
     container.Install<LocalizationGlobalInstaller>();
+    container.Install<AudioModuleGlobalInstaller>();
     container.Install<GameCommonGlobalInstaller>();
     container.Install<ConfigurationsGlobalInstaller>();
     container.Install<ProjectItemsGlobalInstaller>();

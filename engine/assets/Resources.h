@@ -44,6 +44,13 @@ public:
     }
     Task<Asset> LoadAsync(std::type_index type, std::string key);
 
+    /// The same at once, for what cannot wait a frame.
+    template <class T>
+    std::optional<T> Load(const std::string& key) {
+        const Asset asset = Load(typeid(T), key);
+        return asset.has_value() ? std::optional(std::any_cast<T>(asset)) : std::nullopt;
+    }
+
     /// Forgets the cached assets that nobody else holds.
     void UnloadUnusedAssets();
 

@@ -13,6 +13,10 @@ void AudioSource::Inject(std::shared_ptr<IAudioDevice> device) {
     if (!options_.device) options_.device = std::move(device);
 }
 
+void AudioSource::Awake() {
+    if (options_.group) groupChanged_ = options_.group->OnChanged.Subscribe(this, &AudioSource::ApplyGroup);
+}
+
 void AudioSource::SetVolume(float volume) {
     options_.volume = std::clamp(volume, 0.0F, 1.0F);
     ApplyVolume();
@@ -58,6 +62,7 @@ void AudioSource::Begin(AudioClipPtr clip, float scale, bool oneShot) {
     std::erase_if(sounds_, [this](const Sound& sound) { return !options_.device->IsActive(sound.voice); });
     const Voice voice = options_.device->Play(std::move(clip), VolumeAt(scale), options_.loop && !oneShot);
     sounds_.push_back({voice, scale, oneShot});
+    if (options_.group) ApplyGroup();
 }
 
 void AudioSource::SetPaused(bool paused) {
@@ -71,7 +76,13 @@ void AudioSource::ApplyVolume() {
     for (const Sound& sound : sounds_) options_.device->SetVolume(sound.voice, VolumeAt(sound.scale));
 }
 
+void AudioSource::ApplyGroup() {
+    ApplyVolume();
+    for (const Sound& sound : sounds_) options_.device->SetPitch(sound.voice, options_.group->GetPitch());
+}
+
 float AudioSource::VolumeAt(float scale) const {
+    if (options_.group) scale *= options_.group->Gain();
     return options_.mute ? 0 : std::clamp(options_.volume * scale, 0.0F, 1.0F);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/IAudioDevice.h"
 #include "engine/scene/Component.h"
 
@@ -19,6 +20,8 @@ public:
         float volume = 1;
         bool mute = false;
         bool loop = false;
+        /// Optional.
+        std::shared_ptr<AudioMixerGroup> group;
     };
 
     AudioSource() = default;
@@ -59,15 +62,18 @@ private:
         bool paused = false;
     };
 
+    void Awake() override;
     void OnDisable() override { Stop(); }
 
     void Begin(AudioClipPtr clip, float scale, bool oneShot);
     void SetPaused(bool paused);
     void ApplyVolume();
+    void ApplyGroup();
     float VolumeAt(float scale) const;
 
     Options options_;
     std::vector<Sound> sounds_;
+    Subscription groupChanged_;
 };
 
 }  // namespace quillon

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Pitch.h"
 
 namespace quillon {
 
@@ -19,6 +20,7 @@ public:
     virtual void Stop(Voice voice) = 0;
     virtual void SetPaused(Voice voice, bool paused) = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;
+    virtual void SetPitch(Voice voice, Pitch pitch) = 0;
 
     /// It has neither run out nor been stopped; it may be paused.
     virtual bool IsActive(Voice voice) const = 0;

@@ -37,6 +37,14 @@ void SilentAudioDevice::SetVolume(Voice voice, float volume) {
     if (auto* entry = FindActive(voice)) entry->sound.volume = volume;
 }
 
+void SilentAudioDevice::SetPitch(Voice voice, Pitch pitch) {
+    auto* entry = FindActive(voice);
+    if (!entry || pitch == entry->sound.pitch) return;
+    const Seconds now = entry->pausedAt.value_or(clock_->Monotonic());
+    entry->end = now + (entry->end - now) * entry->sound.pitch.speed / pitch.speed;
+    entry->sound.pitch = pitch;
+}
+
 bool SilentAudioDevice::IsActive(Voice voice) const {
     return IndexOf(voice) < entries_.size() && IsActive(entries_[IndexOf(voice)]);
 }

@@ -18,6 +18,7 @@ public:
         /// The latest.
         float volume = 1;
         bool loop = false;
+        Pitch pitch;
 
         bool operator==(const Sound&) const = default;
     };
@@ -28,6 +29,7 @@ public:
     void Stop(Voice voice) override;
     void SetPaused(Voice voice, bool paused) override;
     void SetVolume(Voice voice, float volume) override;
+    void SetPitch(Voice voice, Pitch pitch) override;
     bool IsActive(Voice voice) const override;
 
     /// What is running now and not paused, oldest first.

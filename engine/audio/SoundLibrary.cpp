@@ -7,8 +7,8 @@
 namespace quillon {
 
 AudioClipPtr SoundLibrary::Load(std::string_view key) const {
-    auto wav = DiskFileSystem().Read(fmt::format("{}/{}.wav", resources_.string(), key));
-    return wav ? std::make_shared<AudioClip>(std::string(key), std::move(*wav)) : nullptr;
+    const auto wav = DiskFileSystem().Read(fmt::format("{}/{}.wav", resources_.string(), key));
+    return wav ? std::make_shared<AudioClip>(std::string(key), *wav) : nullptr;
 }
 
 }  // namespace quillon

@@ -36,7 +36,7 @@ const std::map<Path, std::set<Path>> EngineLayers{
     {"scene", {"tasks", "inject", "render"}},
     {"ui", {"tasks", "inject", "render", "scene"}},
     {"motion", {"tasks", "inject", "render", "scene", "ui"}},
-    {"assets", {"tasks", "audio", "render", "scene"}},
+    {"assets", {"tasks", "json", "storage", "audio", "net", "render", "scene"}},
     {"shell", {"assets", "tasks", "inject", "json", "storage", "audio", "net", "render", "scene", "ui", "motion"}},
 };
 

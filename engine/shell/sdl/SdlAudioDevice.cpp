@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include "engine/core/Log.h"
@@ -24,120 +23,102 @@ void HushAlsa() {
     if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
 }
 
-bool OpenMixer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    // No change of format is allowed, so a clip made at this rate never needs resampling on the game's thread.
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) == 0) return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-}
-
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+/// Bends a sum of many voices into range, where cutting it off would crackle.
+float SoftLimit(float sample) {
+    constexpr float Knee = 0.7F;
+    const float excess = std::abs(sample) - Knee;
+    return excess <= 0 ? sample : std::copysign(Knee + (1 - Knee) * std::tanh(excess / (1 - Knee)), sample);
 }
 
 }  // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (opener_.joinable()) opener_.join();
-    if (state_ != State::Open) return;
-    samples_.clear();
-    Mix_CloseAudio();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Voice SdlAudioDevice::Play(AudioClipPtr clip, float volume, bool loop) {
+template <class Change>
+void SdlAudioDevice::With(Voice voice, Change change) {
     const std::scoped_lock lock(mutex_);
-    ForgetEnded();
+    if (const auto found = voices_.find(voice); found != voices_.end()) change(found->second);
+}
+
+Voice SdlAudioDevice::Play(AudioClipPtr clip, float volume, bool loop) {
+    if (!opener_.joinable()) opener_ = std::thread(&SdlAudioDevice::Open, this);
+
+    const std::scoped_lock lock(mutex_);
+    // Here, so that the mixing thread never has to free a clip.
+    std::erase_if(voices_, [](const auto& entry) { return entry.second.IsOver(); });
     const Voice voice{++voiceCount_};
-    Sound& sound = sounds_[voice] = {std::move(clip), volume, loop};
-    if (state_ == State::Open) Begin(sound);
-    if (state_ == State::Closed) {
-        state_ = State::Opening;
-        opener_ = std::thread(&SdlAudioDevice::Open, this);
-    }
+    if (!failed_) voices_.try_emplace(voice, std::move(clip), volume, loop);
     return voice;
 }
 
 void SdlAudioDevice::Stop(Voice voice) {
-    const std::scoped_lock lock(mutex_);
-    const auto entry = sounds_.extract(voice);
-    if (entry && entry.mapped().channel >= 0) Mix_HaltChannel(entry.mapped().channel);
+    With(voice, [](Playhead& playhead) { playhead.Stop(); });
 }
 
 void SdlAudioDevice::SetPaused(Voice voice, bool paused) {
-    const std::scoped_lock lock(mutex_);
-    if (!sounds_.contains(voice)) return;
-    Sound& sound = sounds_.at(voice);
-    sound.paused = paused;
-    if (sound.channel >= 0) (paused ? Mix_Pause : Mix_Resume)(sound.channel);
+    With(voice, [=](Playhead& playhead) { playhead.SetPaused(paused); });
 }
 
 void SdlAudioDevice::SetVolume(Voice voice, float volume) {
-    const std::scoped_lock lock(mutex_);
-    if (!sounds_.contains(voice)) return;
-    Sound& sound = sounds_.at(voice);
-    sound.volume = volume;
-    if (sound.channel >= 0) Mix_Volume(sound.channel, MixerVolume(volume));
+    With(voice, [=](Playhead& playhead) { playhead.SetVolume(volume); });
+}
+
+void SdlAudioDevice::SetPitch(Voice voice, Pitch pitch) {
+    With(voice, [=](Playhead& playhead) { playhead.SetPitch(pitch); });
 }
 
 bool SdlAudioDevice::IsActive(Voice voice) const {
     const std::scoped_lock lock(mutex_);
-    return sounds_.contains(voice) && IsActive(sounds_.at(voice));
+    return voices_.contains(voice) && voices_.at(voice).IsActive();
 }
 
 void SdlAudioDevice::Open() {
     HushAlsa();
-    bool open = OpenMixer();
-    if (!open) {
+    if (!TryOpen()) {
         log::Info("There is no sound device, so the game is silent: {}", SDL_GetError());
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        open = OpenMixer();
-    }
-    if (!open) log::Warning("Sound could not be started: {}", SDL_GetError());
-
-    const std::scoped_lock lock(mutex_);
-    state_ = open ? State::Open : State::Failed;
-    if (open) {
-        for (auto& [voice, sound] : sounds_) Begin(sound);
+        if (!TryOpen()) {
+            log::Warning("Sound could not be started: {}", SDL_GetError());
+            const std::scoped_lock lock(mutex_);
+            failed_ = true;
+            voices_.clear();
+        }
     }
     SDL_TLSCleanup();  // SDL tidies up only after the threads that it made itself
 }
 
-void SdlAudioDevice::Begin(Sound& sound) {
-    Mix_Chunk* samples = SamplesOf(sound.clip);
-    if (!samples) return;
-    const int channel = FreeChannel();
-    Mix_Volume(channel, MixerVolume(sound.volume));
-    sound.channel = Mix_PlayChannel(channel, samples, sound.loop ? -1 : 0);
-    if (sound.paused) Mix_Pause(channel);
-}
-
-Mix_Chunk* SdlAudioDevice::SamplesOf(const AudioClipPtr& clip) {
-    const auto [entry, added] = samples_.try_emplace(clip);
-    if (added) {
-        SDL_RWops* wav = SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size()));
-        entry->second.reset(Mix_LoadWAV_RW(wav, SDL_TRUE), Mix_FreeChunk);
-        if (!entry->second) log::Error("The sound {} cannot be played: {}", clip->Name(), Mix_GetError());
+bool SdlAudioDevice::TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const auto mix = [](void* self, Uint8* bytes, int size) {
+        static_cast<SdlAudioDevice*>(self)->Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+    };
+    const SDL_AudioSpec format{.freq = SampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = BufferFrames,
+                               .callback = mix,
+                               .userdata = this};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
-    return entry->second.get();
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
-// A channel stays with its voice until that is forgotten, so an ended voice never acts on another's sound.
-int SdlAudioDevice::FreeChannel() const {
-    int channel = 0;
-    while (std::ranges::any_of(sounds_, [&](const auto& entry) { return entry.second.channel == channel; })) ++channel;
-    if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
-    return channel;
-}
-
-bool SdlAudioDevice::IsActive(const Sound& sound) const {
-    return sound.channel >= 0 ? Mix_Playing(sound.channel) != 0 : state_ == State::Opening;
-}
-
-void SdlAudioDevice::ForgetEnded() {
-    std::erase_if(sounds_, [this](const auto& entry) { return !IsActive(entry.second); });
-    std::erase_if(samples_, [](const auto& entry) { return entry.first.expired(); });
+void SdlAudioDevice::Mix(std::span<float> stereo) {
+    std::ranges::fill(stereo, 0.0F);
+    {
+        const std::scoped_lock lock(mutex_);
+        for (auto& [voice, playhead] : voices_) playhead.AddTo(stereo, SampleRate);
+    }
+    std::ranges::transform(stereo, stereo.begin(), SoftLimit);
 }
 
 }  // namespace quillon

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quillon {
+
+enum class AudioBus { SFX = 0, Music = 1 };
+
+}  // namespace quillon
