@@ -7,6 +7,7 @@
 #include "game/AudioModule/src/Feature/AudioModuleGlobalInstaller.h"
 #include "game/Configurations/src/Feature/ConfigurationsGlobalInstaller.h"
 #include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
+#include "game/CurrencyAnimator/src/Feature/CurrencyAnimatorGlobalInstaller.h"
 #include "game/Dlc/src/Feature/DlcModuleGlobalInstaller.h"
 #include "game/FirebaseAnalyticsModule/src/Feature/FirebaseAnalyticsModuleGlobalInstaller.h"
 #include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
@@ -40,6 +41,7 @@ void InstallModules(Container& container) {
     container.Install<UserProfileGlobalInstaller>();
     container.Install<GameplayModuleGlobalInstaller>();
     container.Install<AdvertisementModuleGlobalInstaller>();
+    container.Install<CurrencyAnimatorGlobalInstaller>();
     container.Install<AnalyticsModuleGlobalInstaller>();
     container.Install<FirebaseAnalyticsModuleGlobalInstaller>();
     container.Install<CrashlyticsModuleGlobalInstaller>();
