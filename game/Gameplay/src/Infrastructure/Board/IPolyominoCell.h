@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -44,5 +45,15 @@ public:
 
 /// In reading order, so the header comes first.
 using PolyCells = std::vector<Handle<IPolyominoCell>>;
+
+/// Each cell's `NearestGridCell`, or each cell's `LastCell`; nothing unless all have one.
+inline std::optional<std::vector<Handle<IGridCell>>> GridCellsOf(const PolyCells& cells,
+                                                                 Handle<IGridCell> (IPolyominoCell::*which)() const) {
+    std::vector<Handle<IGridCell>> gridCells;
+    for (const auto& cell : cells) {
+        if (!gridCells.emplace_back((*cell.*which)())) return std::nullopt;
+    }
+    return gridCells;
+}
 
 }  // namespace quillon

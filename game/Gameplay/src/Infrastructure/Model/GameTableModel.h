@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -16,6 +17,12 @@ struct PolyLocation {
     PolyominoGamePosition gamePosition = PolyominoGamePosition::Table;
 
     void UpdatePosition(PolyominoGamePosition newPosition) { gamePosition = newPosition; }
+
+    /// Whether it fills that header's place.
+    bool LiesCorrectlyOn(const Handle<IGridCell>& header) const {
+        return gamePosition == PolyominoGamePosition::Grid && poly->HeaderPolyCell()->NearestGridCell() == header &&
+               poly->Model().shapeName == header->ShapeName();
+    }
 };
 
 /// A piece's place on the field.
@@ -55,6 +62,10 @@ public:
 
     /// Each colour's pieces, in the order in which they were added.
     const std::map<int, std::vector<PolyLocation>>& Polyominoes() const { return polyominoes_; }
+    /// Whether the test holds for the `PolyLocation` of any piece of any colour.
+    bool AnyPoly(const auto& test) const {
+        return std::ranges::any_of(polyominoes_, [&](auto& color) { return std::ranges::any_of(color.second, test); });
+    }
     /// It counts as lying in the tray.
     void AddPolyominoToColor(int colorIndex, const Handle<IPolyHolder>& poly);
     void UpdatePolyPositions(int colorIndex, const Polies& polies, PolyominoGamePosition newPosition);

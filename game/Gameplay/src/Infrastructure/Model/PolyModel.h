@@ -27,6 +27,9 @@ struct PolyServices {
     std::shared_ptr<IGridDividerService> gridDividerService;
 };
 
+/// What a piece is doing: resting, following the pointer, or flying by itself.
+enum class PolyMotion { None, Held, ToTable, ToGrid };
+
 /// Which piece this is, and how its drag stands.
 struct PolyModel {
     std::string shapeName;
@@ -41,6 +44,7 @@ struct PolyModel {
     /// Its world position at the last search for a place.
     Vec2 targetPosition{};
     bool isDragEnabled = true;
+    PolyMotion motion = PolyMotion::None;
     /// How far the pointer has moved since it was taken.
     Vec2 cachedDelta{};
     /// Its slot in the tray.
