@@ -1,0 +1,164 @@
+#include "engine/tasks/CompletionSource.h"
+#include "game/Configurations/tests/SmallSiteTest.h"
+#include "game/ProjectItems/src/Infrastructure/Levels/LevelCollection.h"
+
+namespace quillon {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+using LoadingTest = SmallSiteTest;
+
+TEST_F(LoadingTest, TheFirstVariantIsUsedAndNothingIsLoadedAgainUntilAReset) {
+    Publish({Hints(3, 1), Hints(9, 1, "generous")});
+    EXPECT_FALSE(Manager().Inited());
+    Load();
+
+    EXPECT_TRUE(Manager().Inited());
+    EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 3);
+    EXPECT_EQ(Get<GameSettings>()->GetVariant("generous")->hintStartBalance, 9);
+    EXPECT_EQ(Manager().CurrentSegment(), "default");
+    EXPECT_EQ(Manager().CurrentMediaSource(), "ignore");
+    EXPECT_THAT(Manager().ConfigsVersions(), IsEmpty());
+
+    site[SegmentsUrl + ".gz"] = ToJson(std::vector{Segment("default", {}), Segment("vip", {})});
+    site[Base + "/batched/vip.gz"] = ToJson(Batch{Hints(50, 1, "vip")});
+    Load("vip");
+    EXPECT_THAT(requests, SizeIs(2));
+
+    Manager().Reset();
+    EXPECT_FALSE(Manager().Inited());
+    Load("vip");
+    EXPECT_THAT(Manager().SegmentNames(), ElementsAre("default", "vip"));
+    EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 50);
+}
+
+TEST_F(LoadingTest, ADamagedGzipFallsBackToThePlainFile) {
+    site[BatchUrl + ".gz"].resize(20);
+    site[BatchUrl + ".json"] = ToJson(Batch{Hints(7, 1)});
+    log::Capture lines(log::Level::Info);
+
+    EXPECT_EQ(HintsAfterRestart(), 7);
+    EXPECT_THAT(lines.Take(),
+                Contains(StartsWith("[Configurations] Loaded /default.json as gz loading fallback because of error:\n")));
+}
+
+TEST_F(LoadingTest, TheLaunchLinkChoosesTheHostAndTheEnvironment) {
+    options.application.launchLink = "quillon://debugTools?skipCDN=0&configsEnvironment=stage";
+    const std::string base = "https://storage.quillon.invalid/configs/quillon/stage";
+    site = {{base + "/segments.gz", "[]"}, {base + "/batched/default.gz", ToJson(Batch{Hints(8, 1)})}};
+    EXPECT_EQ(HintsAfterRestart(), 8);
+}
+
+TEST_F(LoadingTest, ABadFileFailsTheAttemptWithAClearErrorUntilTheSiteIsMended) {
+    struct Case {
+        std::string url;
+        std::string body;
+        std::string reason;
+    };
+    const std::string sound = site[BatchUrl + ".gz"];
+    const std::vector<Case> cases{
+        {BatchUrl, sound.substr(0, sound.size() - 9), "Failed to load " + BatchUrl + ". Error: "},
+        {BatchUrl, "", "Failed to load " + BatchUrl + ". Error: "},
+        {BatchUrl, GzipPack(R"([{"config": )"), BatchUrl + ". Error: The text is not valid JSON"},
+        {BatchUrl, R"([{"v": "one"}])", BatchUrl + ". Error: The JSON value at $[0].v must be a whole number"},
+        {SegmentsUrl, "{}", SegmentsUrl + ". Error: The JSON value at $ must be an array"},
+        {SegmentsUrl, R"([{"segmentName": "a", "segmentProperties": "no"}])", "the properties of segment 'a'"},
+        {BatchUrl, ToJson(Batch{{"../stray", 1, "base", "{}"}}), "cannot be the name of a cache file"},
+        {BatchUrl, ToJson(Batch{Hints(1, 1, "/../../stray")}), "cannot be the name of a cache file"},
+    };
+    for (const auto& [url, body, reason] : cases) {
+        SCOPED_TRACE(reason);
+        Launch();
+        site[url + ".gz"] = body;
+        const auto load = StartLoad();
+        Step(30);
+        EXPECT_THAT(errors.Take(), ElementsAre(AllOf(StartsWith("Error while loading configs.\nError:\n"), HasSubstr(reason))));
+        EXPECT_FALSE(Manager().Inited());
+
+        Publish({Hints(3, 1)});
+        Await(load);
+        EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 3);
+    }
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+        EXPECT_THAT(file.path().filename().string(), testing::Not(HasSubstr("stray")));
+    }
+}
+
+TEST_F(LoadingTest, EveryFifthFailureWaitsForTheObserverAndEachDeletesTheCache) {
+    Load();
+    ASSERT_TRUE(exists(CacheFolder()));
+    Launch();
+    site.clear();
+    std::vector<CompletionSource<>> popups;
+    Manager().RegisterErrorsObserver([&] { return popups.emplace_back().GetTask(); });
+
+    const auto load = StartLoad();
+    Step(20 * 60);
+    EXPECT_THAT(errors.Take(), AllOf(SizeIs(5), testing::Each(HasSubstr(SegmentsUrl + ". Error: HTTP 404"))));
+    ASSERT_THAT(popups, SizeIs(1));
+    EXPECT_FALSE(exists(CacheFolder()));
+
+    popups[0].SetResult();
+    Step(4 * 60);
+    EXPECT_THAT(errors.Take(), SizeIs(3)) << "a second between attempts";
+    Step(20 * 60);
+    EXPECT_THAT(errors.Take(), SizeIs(2));
+    ASSERT_THAT(popups, SizeIs(2));
+
+    Publish({Hints(3, 1)});
+    popups[1].SetResult();
+    Await(load);
+    EXPECT_TRUE(Manager().Inited());
+}
+
+TEST_F(LoadingTest, AConfigurationThatIsUnknownOrRefusedDoesNotStopTheOthers) {
+    Publish({{"Mystery", 1, "base", "{}"}, {"LevelCollection", 1, "base", R"([{"actions": "many"}])"}, Hints(3, 1)});
+    log::Capture warnings(log::Level::Warning);
+    Load();
+
+    EXPECT_TRUE(Manager().Inited());
+    EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 3);
+    EXPECT_THAT(Get<LevelCollection>()->Items, IsEmpty());
+    EXPECT_THAT(warnings.Take(), Contains("Can't find consumer for config 'Mystery'\nThis collection will not be available"));
+    EXPECT_THAT(errors.Take(), ElementsAre(AllOf(StartsWith("Json consuming error for config 'LevelCollection'\nError: "),
+                                                 HasSubstr("$[0].actions"))));
+}
+
+TEST_F(LoadingTest, ALoadThatIsCancelledInAnyFrameEndsQuietlyWithNothingAssigned) {
+    for (int frames = 0;; ++frames) {
+        Launch();
+        CancellationSource source;
+        const auto load = StartLoad("", source.Token());
+        Step(frames);
+        if (load.IsDone()) {
+            EXPECT_GT(frames, 2);
+            break;
+        }
+        source.Cancel();
+        Await(load);
+        EXPECT_FALSE(Manager().Inited());
+        EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 0);
+    }
+}
+
+TEST_F(LoadingTest, AConsumersBundleIsReportedOnceHoweverOftenItWasFilled) {
+    Load();
+    Manager().Reset();
+    Load();
+    std::vector<std::string> bundles;
+    const auto subscription = Manager().OnAddressableAssetBundleLoaded.Subscribe(
+        [&](const std::string& name, float, float) { bundles.push_back(name); });
+
+    Get<GameSettings>()->OnAddressableAssetBundleLoaded.Raise("fox", 1, 2);
+    EXPECT_THAT(bundles, ElementsAre("fox"));
+}
+
+}  // namespace
+}  // namespace quillon
