@@ -69,6 +69,12 @@ TEST_F(CacheTest, ADamagedFileHasTheWholeCacheWrittenAnew) {
     }
 }
 
+TEST_F(CacheTest, AnotherPlayerDoesNotGetThisOnesCache) {
+    Publish({Hints(5, 1)});
+    account->id = "BOB";
+    EXPECT_EQ(HintsAfterRestart(), 5);
+}
+
 TEST_F(CacheTest, AFileThatFailsAfterItWasCheckedDropsOnlyItsConfiguration) {
     Launch();
     const Path file = CacheFolder() / "GameSettings_base.enc";

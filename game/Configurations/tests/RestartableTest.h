@@ -4,6 +4,7 @@
 
 #include "app/Modules.h"
 #include "game/Configurations/src/Infrastructure/IConfigurationsManager.h"
+#include "game/UserProfile/src/Infrastructure/IPlayFabUserIdHolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace quillon {
@@ -12,6 +13,11 @@ namespace quillon {
 /// error that it has not taken from `errors`.
 class RestartableTest : public testing::Test {
 protected:
+    struct Account : IPlayFabUserIdHolder {
+        std::optional<std::string> UserId() const override { return id; }
+        std::string id = "ALICE";
+    };
+
     void TearDown() override {
         Quit();
         EXPECT_THAT(errors.Take(), testing::IsEmpty());
@@ -20,6 +26,7 @@ protected:
     virtual void Launch() {
         Quit();
         player_.emplace(engine_.emplace(options));
+        engine_->GetContainer().Bind<IPlayFabUserIdHolder>().ToInstance(account).AsOverride();
         InstallModules(engine_->GetContainer());
     }
 
@@ -52,6 +59,7 @@ protected:
     }
 
     log::Capture errors;
+    std::shared_ptr<Account> account = std::make_shared<Account>();
     TempDir dataFolder;
     Engine::Options options = HeadlessOptions(dataFolder.Path());
 
