@@ -49,6 +49,12 @@ TEST_F(LoadingTest, ADamagedGzipFallsBackToThePlainFile) {
                 Contains(StartsWith("[Configurations] Loaded /default.json as gz loading fallback because of error:\n")));
 }
 
+TEST_F(LoadingTest, AGzipThatUnpacksToMoreThan256MiBCountsAsFailed) {
+    site[BatchUrl + ".gz"] = GzipPack(std::string(256U << 20U, ' ') + ToJson(Batch{Hints(1, 1)}));
+    site[BatchUrl + ".json"] = ToJson(Batch{Hints(7, 1)});
+    EXPECT_EQ(HintsAfterRestart(), 7);
+}
+
 TEST_F(LoadingTest, TheLaunchLinkChoosesTheHostAndTheEnvironment) {
     options.application.launchLink = "quillon://debugTools?skipCDN=0&configsEnvironment=stage";
     const std::string base = "https://storage.quillon.invalid/configs/quillon/stage";

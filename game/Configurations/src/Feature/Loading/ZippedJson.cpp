@@ -7,12 +7,21 @@
 namespace quillon {
 namespace {
 
+/// Ten requests that stall stand between the player and the first word of a connection error.
+constexpr Seconds RequestTimeout = 30s;
+
+Task<std::string> Download(std::shared_ptr<IHttpClient> http, std::string url, CancellationToken token) {
+    HttpResponse response = co_await http->SendAsync({.url = url, .timeout = RequestTimeout}, token);
+    response.ThrowIfFailed();
+    co_return std::move(response.body);
+}
+
 std::string_view NameOf(std::string_view url) {
     return url.substr(url.rfind('/'));
 }
 
 Task<std::string> LoadGzip(std::shared_ptr<IHttpClient> http, std::string url, CancellationToken token) {
-    std::string body = co_await http->DownloadAsync(url + ".gz", token);
+    std::string body = co_await Download(http, url + ".gz", token);
     if (body.starts_with('{') || body.starts_with('[')) {
         log::Info("[Configurations] Loaded {}.gz as simple gzip.", NameOf(url));
         co_return body;
@@ -35,7 +44,7 @@ Task<std::string> LoadZippedJsonContent(std::shared_ptr<IHttpClient> http, std::
     }
 
     try {
-        std::string text = co_await http->DownloadAsync(url + ".json", token);
+        std::string text = co_await Download(http, url + ".json", token);
         log::Info("[Configurations] Loaded {}.json as gz loading fallback because of error:\n{}", NameOf(url),
                   firstError);
         co_return text;
