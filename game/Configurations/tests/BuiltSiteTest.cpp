@@ -18,7 +18,8 @@ std::vector<int> PaintedByPieces(const FieldData& grid) {
     std::vector<int> painted(std::size_t{Columns} * FieldHelper::RowCount);
     for (int index = 0; const auto& [color, shapeId] : grid.field) {
         if (!shapeId.empty()) {
-            for (const Vec2Int& cell : PatternConfig::CellsOf(shapeId)) painted.at(index + cell.x - cell.y * Columns) += color;
+            for (const Vec2Int& cell : PatternConfig::CellsOf(shapeId))
+                painted.at(index + cell.x - cell.y * Columns) += color;
         }
         ++index;
     }

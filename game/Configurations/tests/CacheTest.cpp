@@ -95,7 +95,8 @@ TEST_F(CacheTest, AFileThatFailsAfterItWasCheckedDropsOnlyItsConfiguration) {
 TEST_F(CacheTest, ADiskThatRefusesEveryChangeStillLetsTheDownloadBeUsed) {
     Publish({Hints(5, 2)});
     Launch();
-    disk->FailWhen([](std::string_view operation, const Path&) { return operation == "Write" || operation == "Remove"; });
+    disk->FailWhen(
+        [](std::string_view operation, const Path&) { return operation == "Write" || operation == "Remove"; });
     Load();
     disk->Heal();
 

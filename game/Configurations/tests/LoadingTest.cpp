@@ -45,8 +45,9 @@ TEST_F(LoadingTest, ADamagedGzipFallsBackToThePlainFile) {
     log::Capture lines(log::Level::Info);
 
     EXPECT_EQ(HintsAfterRestart(), 7);
-    EXPECT_THAT(lines.Take(),
-                Contains(StartsWith("[Configurations] Loaded /default.json as gz loading fallback because of error:\n")));
+    EXPECT_THAT(
+        lines.Take(),
+        Contains(StartsWith("[Configurations] Loaded /default.json as gz loading fallback because of error:\n")));
 }
 
 TEST_F(LoadingTest, AGzipThatUnpacksToMoreThan256MiBCountsAsFailed) {
@@ -85,7 +86,8 @@ TEST_F(LoadingTest, ABadFileFailsTheAttemptWithAClearErrorUntilTheSiteIsMended) 
         site[url + ".gz"] = body;
         const auto load = StartLoad();
         Step(30);
-        EXPECT_THAT(errors.Take(), ElementsAre(AllOf(StartsWith("Error while loading configs.\nError:\n"), HasSubstr(reason))));
+        EXPECT_THAT(errors.Take(),
+                    ElementsAre(AllOf(StartsWith("Error while loading configs.\nError:\n"), HasSubstr(reason))));
         EXPECT_FALSE(Manager().Inited());
 
         Publish({Hints(3, 1)});
@@ -132,9 +134,11 @@ TEST_F(LoadingTest, AConfigurationThatIsUnknownOrRefusedDoesNotStopTheOthers) {
     EXPECT_TRUE(Manager().Inited());
     EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 3);
     EXPECT_THAT(Get<LevelCollection>()->Items, IsEmpty());
-    EXPECT_THAT(warnings.Take(), Contains("Can't find consumer for config 'Mystery'\nThis collection will not be available"));
-    EXPECT_THAT(errors.Take(), ElementsAre(AllOf(StartsWith("Json consuming error for config 'LevelCollection'\nError: "),
-                                                 HasSubstr("$[0].actions"))));
+    EXPECT_THAT(warnings.Take(),
+                Contains("Can't find consumer for config 'Mystery'\nThis collection will not be available"));
+    EXPECT_THAT(errors.Take(),
+                ElementsAre(AllOf(StartsWith("Json consuming error for config 'LevelCollection'\nError: "),
+                                  HasSubstr("$[0].actions"))));
 }
 
 TEST_F(LoadingTest, ALoadThatIsCancelledInAnyFrameEndsQuietlyWithNothingAssigned) {

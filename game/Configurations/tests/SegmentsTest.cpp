@@ -9,7 +9,8 @@ namespace {
 std::vector<SegmentFileElement> FileOf(const std::vector<SegmentProperties>& segments) {
     std::vector<SegmentFileElement> file;
     file.reserve(segments.size());
-    for (const auto& segment : segments) file.push_back({.segmentName = segment.id, .segmentPropertiesObject = segment});
+    for (const auto& segment : segments)
+        file.push_back({.segmentName = segment.id, .segmentPropertiesObject = segment});
     return file;
 }
 
@@ -29,14 +30,15 @@ TEST(Segments, WhoGetsWhich) {
         std::string gets;
     };
     const std::vector<Case> cases{
-        {"", "", false, "default"},  {"closed", "x", false, "closed"}, {"older", "", false, "closed"},
-        {"gone", "", false, "open"}, {"closed", "", true, "open"},     {"older", "", true, "open"},
+        {"", "", false, "default"},   {"closed", "x", false, "closed"}, {"older", "", false, "closed"},
+        {"gone", "", false, "open"},  {"closed", "", true, "open"},     {"older", "", true, "open"},
         {"", "x", false, "campaign"}, {"", "y", true, "open"},
     };
     Random random(1);
     const SegmentSelector selector(file, "1.0", random);
     for (const auto& [has, mediaSource, isNew, gets] : cases) {
-        EXPECT_EQ(selector.CheckUserSegment(has, mediaSource, isNew), gets) << has << ' ' << mediaSource << ' ' << isNew;
+        EXPECT_EQ(selector.CheckUserSegment(has, mediaSource, isNew), gets)
+            << has << ' ' << mediaSource << ' ' << isNew;
     }
     EXPECT_THAT(selector.SelectSegments(true, ""), testing::SizeIs(2));
     EXPECT_EQ(SegmentSelector({}, "1.0", random).CheckUserSegment("", "x", true), "default");
@@ -44,7 +46,8 @@ TEST(Segments, WhoGetsWhich) {
 
 TEST(Segments, TheDrawFollowsTheWeightsEvenWhenTheirSumIsHuge) {
     for (const int unit : {1, 700'000'000}) {
-        const auto file = FileOf({{.id = "one", .weight = unit, .ios = true}, {.id = "three", .weight = 3 * unit, .ios = true}});
+        const auto file =
+            FileOf({{.id = "one", .weight = unit, .ios = true}, {.id = "three", .weight = 3 * unit, .ios = true}});
         Random random(1);
         int ones = 0;
         for (int draw = 0; draw < 4000; ++draw) {
@@ -60,9 +63,10 @@ TEST(Segments, VersionPartsCompareLikeFractions) {
         bool admitted;
     };
     const std::vector<Case> cases{
-        {"1.2", "1.2", "1.2", true}, {"1.10", "1.5", "", true},   {"1.5", "1.10", "", false}, {"", "1.2.7", "1.2", true},
-        {"", "1.9", "1.10", false},  {"1.2.1", "1.2", "", false}, {"", "1.2", "1.2.1", true}, {"1.x", "1.0", "1.x", true},
-        {"2", "1.9", "", false},     {"", "1.3", "1.2.9", false},
+        {"1.2", "1.2", "1.2", true}, {"1.10", "1.5", "", true},   {"1.5", "1.10", "", false},
+        {"", "1.2.7", "1.2", true},  {"", "1.9", "1.10", false},  {"1.2.1", "1.2", "", false},
+        {"", "1.2", "1.2.1", true},  {"1.x", "1.0", "1.x", true}, {"2", "1.9", "", false},
+        {"", "1.3", "1.2.9", false},
     };
     for (const auto& [least, version, most, admitted] : cases) {
         const auto file = FileOf({{.id = "a", .weight = 1, .ios = true, .minVersion = least, .maxVersion = most}});

@@ -1,6 +1,6 @@
-#include "game/GameCommon/src/Infrastructure/Shapes/PatternConfig.h"
-
 #include <gmock/gmock.h>
+
+#include "game/GameCommon/src/Infrastructure/Shapes/PatternConfig.h"
 
 namespace quillon {
 namespace {

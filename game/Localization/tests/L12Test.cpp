@@ -1,5 +1,4 @@
 #include "game/Localization/src/Feature/L12.h"
-
 #include "tests/support/EngineTest.h"
 
 namespace quillon {
@@ -10,7 +9,8 @@ using testing::ElementsAre;
 class L12Test : public EngineTest {
 protected:
     L12Test() {
-        const ConfigJsonData variant{"base", R"([{"id": "hello", "en": "Hello", "ptbr": "Olá", "zhcn": "你好", "ar": "aب😀"},
+        const ConfigJsonData variant{"base",
+                                     R"([{"id": "hello", "en": "Hello", "ptbr": "Olá", "zhcn": "你好", "ar": "aب😀"},
                                                  {"id": "score", "en": "{1} of {0} {{levels}}"}])"};
         const auto rows = std::make_shared<LocalizationCollection>();
         rows->AddConfigurationJson({variant});

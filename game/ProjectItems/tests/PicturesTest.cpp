@@ -42,8 +42,10 @@ protected:
         Note("started", fox->OnAddressableLoadingStarted);
         Note("progress", fox->OnAddressableLoadingProgressUpdated);
         Note("ended", fox->OnAddressableLoadingEnded);
-        subscriptions.push_back(puzzles.OnAddressableAssetBundleLoaded.Subscribe(
-            [this](const std::string& name, float, float size) { events.push_back(fmt::format("bundle {} {}", name, size)); }));
+        subscriptions.push_back(
+            puzzles.OnAddressableAssetBundleLoaded.Subscribe([this](const std::string& name, float, float size) {
+                events.push_back(fmt::format("bundle {} {}", name, size));
+            }));
     }
 
     template <class... Args>
@@ -76,8 +78,9 @@ TEST_F(PicturesTest, ADownloadReportsItsProgressAndIsHeldAfterwards) {
     Deliver("picture");
 
     EXPECT_EQ(NameOf(load), "picture");
-    EXPECT_THAT(events, ElementsAre("requested defaultResource ", "started ", "progress large 0.05", "progress large 0.06",
-                                    "progress large 0.2", "ended large Succeeded", "bundle puzzles_abc 1000"));
+    EXPECT_THAT(events,
+                ElementsAre("requested defaultResource ", "started ", "progress large 0.05", "progress large 0.06",
+                            "progress large 0.2", "ended large Succeeded", "bundle puzzles_abc 1000"));
     EXPECT_TRUE(PuzzleLevel::IsSpriteLoadComplete(fox->finalImageRes));
     EXPECT_FALSE(PuzzleLevel::IsSpriteLoadComplete(fox->pixelImageRes));
 
