@@ -9,6 +9,7 @@
 #include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
 #include "game/CurrencyAnimator/src/Feature/CurrencyAnimatorGlobalInstaller.h"
 #include "game/Dlc/src/Feature/DlcModuleGlobalInstaller.h"
+#include "game/ErrorsModule/src/Feature/ErrorsModuleGlobalInstaller.h"
 #include "game/FirebaseAnalyticsModule/src/Feature/FirebaseAnalyticsModuleGlobalInstaller.h"
 #include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
 #include "game/Gameplay/src/Feature/GameplayModuleGlobalInstaller.h"
@@ -31,6 +32,7 @@ void InstallModules(Container& container) {
     container.Install<NavigationModuleGlobalInstaller>();
     container.Install<LocalizationGlobalInstaller>();
     container.Install<AudioModuleGlobalInstaller>();
+    container.Install<ErrorsModuleGlobalInstaller>();
     container.Install<GameCommonGlobalInstaller>();
     container.Install<ConfigurationsGlobalInstaller>();
     container.Install<ProjectItemsGlobalInstaller>();

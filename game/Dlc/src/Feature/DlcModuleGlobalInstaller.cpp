@@ -5,6 +5,10 @@
 #include "engine/render/IImageCodec.h"
 #include "engine/shell/IApplication.h"
 #include "engine/storage/DataFolder.h"
+#include "game/Dlc/src/Feature/BundlesExceptionsHandler.h"
+#include "game/Dlc/src/Feature/ContentPreloader.h"
+#include "game/Dlc/src/Feature/SceneObjectsContentLoader.h"
+#include "game/Dlc/src/Feature/SpritesContentLoader.h"
 #include "game/Dlc/src/Infrastructure/RemoteLoadPathProvider.h"
 #include "services/hosts/ServiceAddresses.h"
 
@@ -25,6 +29,10 @@ void DlcModuleGlobalInstaller::InstallBindings(Container& container) {
 
     container.Bind<RemoteLoadPathProvider>().ToSelf().AsSingle();
     container.Bind<IDownloadableContent>().ToFactory(CreateContent).AsSingle();
+    container.Bind<IInitializable>().To<BundlesExceptionsHandler>().AsSingle().NonLazy();
+    container.Bind<ISpritesContentLoader>().To<SpritesContentLoader>().AsTransient();
+    container.Bind<ISceneObjectsContentLoader>().To<SceneObjectsContentLoader>().AsTransient();
+    container.Bind<IContentPreloader>().To<ContentPreloader>().AsTransient();
 }
 
 }  // namespace quillon

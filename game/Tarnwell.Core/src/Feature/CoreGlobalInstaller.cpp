@@ -1,6 +1,8 @@
 #include "game/Tarnwell.Core/src/Feature/CoreGlobalInstaller.h"
 
 #include "game/Tarnwell.Core/src/Feature/ApplicationCycleTracker.h"
+#include "game/Tarnwell.Core/src/Feature/BaseCommandExecutor.h"
+#include "game/Tarnwell.Core/src/Feature/BigNumberFormatter.h"
 #include "game/Tarnwell.Core/src/Feature/SceneHelper.h"
 #include "game/Tarnwell.Core/src/Feature/SignalEventBus.h"
 #include "game/Tarnwell.Core/src/Infrastructure/Repositories/Repositories.h"
@@ -21,6 +23,8 @@ void CoreGlobalInstaller::InstallBindings(Container& container) {
     GlobalInstallerBase::InstallBindings(container);
 
     container.Bind<SignalBus>().ToSelf().AsSingle();
+    container.Bind<ICommandExecutor>().To<BaseCommandExecutor>().AsTransient();
+    container.Bind<IBigNumberFormatter>().To<BigNumberFormatter>().AsTransient();
     container.Bind<IEventBus>().To<SignalEventBus>().AsCached();
     container.Bind<ITypeKeysProvider>().To<TypeKeysProviderDefault>().AsCached();
     container.Bind<ISceneHelper>().To<SceneHelper>().AsTransient();

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "engine/assets/WatchProgress.h"
 #include "engine/core/Log.h"
-#include "engine/tasks/Waits.h"
+#include "engine/tasks/FrameLoop.h"
 #include "game/Configurations/src/Infrastructure/Rows/AssetReference.h"
 
 namespace quillon {
 namespace {
-
-constexpr float ProgressStep = 1.1F;
 
 Seconds RealTime() {
     return FrameLoop::Current().Now(TimeMode::Unscaled);
@@ -95,17 +94,11 @@ Task<> ConfiguredItemWithAddressableResource::Fetch(std::type_index type, DlcRes
 }
 
 Task<> ConfiguredItemWithAddressableResource::ReportProgress(std::string key, ContentOperation load) {
-    float reported = 0;
-    while (!load.task.IsDone()) {
-        const DownloadStatus status = *load.status;
-        if (reported * ProgressStep < status.Percent()) {
-            reported = status.Percent();
-            OnAddressableLoadingProgressUpdated.Raise(key, reported);
-            OnAddressableLoadingSizeProgressUpdated.Raise(key, status.downloadedBytes, status.totalBytes);
-            log::Info("{}Asset {} loading progress: {} ...", ContentLogTag, key, Hundredths(reported));
-        }
-        co_await NextFrame();
-    }
+    co_await WatchProgress(load, [&](DownloadStatus status) {
+        OnAddressableLoadingProgressUpdated.Raise(key, status.Percent());
+        OnAddressableLoadingSizeProgressUpdated.Raise(key, status.downloadedBytes, status.totalBytes);
+        log::Info("{}Asset {} loading progress: {} ...", ContentLogTag, key, Hundredths(status.Percent()));
+    });
 }
 
 auto ConfiguredItemWithAddressableResource::GetBundleInfo(DlcResourceLink link) -> Task<BundleInfo> {

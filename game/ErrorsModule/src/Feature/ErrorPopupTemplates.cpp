@@ -1,0 +1,86 @@
+#include "game/ErrorsModule/src/Feature/ConnectionErrorPopupView.h"
+#include "game/ErrorsModule/src/Feature/ErrorPopupView.h"
+#include "game/GameCommon/src/Infrastructure/Texts/BuiltInText.h"
+#include "game/Theme/Theme.h"
+
+namespace quillon {
+namespace {
+
+constexpr BuiltInText NoConnection{"No connection", "Keine Verbindung", "Sin conexión"};
+constexpr BuiltInText CheckConnection{"Please check your internet connection and try again.",
+                                      "Bitte prüfe deine Internetverbindung und versuche es noch einmal.",
+                                      "Comprueba tu conexión a internet y vuelve a intentarlo."};
+constexpr BuiltInText TryAgain{"Try again", "Erneut versuchen", "Reintentar"};
+
+constexpr BuiltInText Oops{"Oops!", "Hoppla!", "¡Vaya!"};
+constexpr BuiltInText WentWrong{"Something went wrong. If it happens again, please write to us.",
+                                "Etwas ist schiefgelaufen. Wenn das wieder passiert, schreib uns bitte.",
+                                "Algo ha salido mal. Si vuelve a pasar, escríbenos."};
+constexpr BuiltInText Okay{"OK", "OK", "Aceptar"};
+constexpr BuiltInText WriteToUs{"Write to us", "Schreib uns", "Escríbenos"};
+
+constexpr float EmblemSize = 280;
+constexpr Vec2 ButtonSize{680, theme::ButtonSize.y};
+
+/// An icon on a disc, with two stray pieces beside it.
+void AddEmblem(Node& content, std::string_view icon) {
+    Node& disc = theme::Panel(content, {.size = Vec2(EmblemSize), .anchor = Anchor::Top, .offset = {0, -12}},
+                              {.name = "Emblem", .radius = EmblemSize / 2})
+                     ->GetNode();
+    theme::Icon(disc, {.size = Vec2(160)}, icon);
+
+    const auto addPiece = [&](std::string_view key, Vec2 offset, float degrees, Color color) {
+        const auto piece = theme::Picture(disc, {.size = Vec2(104), .offset = offset}, key);
+        piece->SetColor(color);
+        piece->GetNode().SetRotation(degrees);
+    };
+    addPiece("ornaments/piece-l", {-224, -44}, 16, theme::colors::Gold);
+    addPiece("ornaments/piece-t", {224, 44}, -20, theme::colors::Coral);
+}
+
+Handle<Text> AddMessage(Node& content, const BuiltInText& text) {
+    const auto message =
+        theme::Body(content, {.size = {0, 190}, .anchor = Anchor::TopEdge, .offset = {0, -EmblemSize - theme::Gap}});
+    text.ShowOn(*message);
+    return message;
+}
+
+/// Rows count from the bottom.
+theme::ButtonParts AddButton(Node& content, int row, const BuiltInText& text, theme::ButtonOptions options) {
+    options.label = text.english;
+    const Vec2 offset{0, row * (ButtonSize.y + theme::Gap)};
+    auto parts = theme::TextButton(content, {.size = ButtonSize, .anchor = Anchor::Bottom, .offset = offset}, options);
+    text.ShowOn(*parts.label);
+    return parts;
+}
+
+}  // namespace
+
+Handle<ConnectionErrorPopupView> BuildConnectionErrorPopup(Node& root) {
+    const auto popup = theme::Popup(root, {.size = {900, 930}});
+    NoConnection.ShowOn(*popup.title);
+    AddEmblem(*popup.content, "no-connection");
+    const auto message = AddMessage(*popup.content, CheckConnection);
+    const auto retry = AddButton(*popup.content, 0, TryAgain, {.name = "Retry"});
+    return root.Add<ConnectionErrorPopupView>(ConnectionErrorPopupView::Parts{.background = popup.background,
+                                                                              .retryButton = retry.button,
+                                                                              .closeButton = popup.closeButton,
+                                                                              .connectionLostText = popup.title,
+                                                                              .reconnectBtnText = retry.label,
+                                                                              .internetTooltipText = message});
+}
+
+Handle<ErrorPopupView> BuildErrorPopup(Node& root) {
+    const auto popup = theme::Popup(root, {.size = {900, 1112}});
+    Oops.ShowOn(*popup.title);
+    AddEmblem(*popup.content, "warning");
+    const theme::ButtonOptions support{.name = "Support", .kind = theme::ButtonKind::Secondary, .icon = "mail"};
+    return root.Add<ErrorPopupView>(
+        ErrorPopupView::Parts{.errorTitle = popup.title,
+                              .errorText = AddMessage(*popup.content, WentWrong),
+                              .okButton = AddButton(*popup.content, 1, Okay, {.name = "Ok"}).button,
+                              .supportButton = AddButton(*popup.content, 0, WriteToUs, support).button,
+                              .closeButton = popup.closeButton});
+}
+
+}  // namespace quillon

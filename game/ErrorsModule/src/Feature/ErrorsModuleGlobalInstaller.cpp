@@ -1,0 +1,23 @@
+#include "game/ErrorsModule/src/Feature/ErrorsModuleGlobalInstaller.h"
+
+#include "game/ErrorsModule/src/Feature/ConnectionErrorPopupPresenter.h"
+#include "game/ErrorsModule/src/Feature/ErrorPopupPresenter.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+
+namespace quillon {
+
+void ErrorsModuleInstaller::InstallBindings(Container& container) {
+    container.Bind<ErrorPopupPresenter>().ToSelf().AsTransient();
+    container.Bind<ConnectionErrorPopupPresenter>().ToSelf().AsTransient();
+}
+
+void ErrorsModuleGlobalInstaller::InstallBindings(Container& container) {
+    GlobalInstallerBase::InstallBindings(container);
+
+    BindRoute<ConnectionErrorPopupPresenter>(container, NavigationRoutes::ConnectionErrorPopup,
+                                             SubContainerInstanceGetter());
+    RegisterTemplate(container, ConnectionErrorPopupView::Key, BuildConnectionErrorPopup);
+    RegisterTemplate(container, ErrorPopupView::Key, BuildErrorPopup);
+}
+
+}  // namespace quillon
