@@ -14,6 +14,7 @@
 #include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
 #include "game/Gameplay/src/Feature/GameplayModuleGlobalInstaller.h"
 #include "game/Helpers/src/Feature/HelpersGlobalInstaller.h"
+#include "game/Lobby/src/Feature/LobbyGlobalInstaller.h"
 #include "game/Localization/src/Feature/LocalizationGlobalInstaller.h"
 #include "game/Navigation/src/Feature/NavigationInstallers.h"
 #include "game/ProjectItems/src/Feature/GameSettingsInstaller.h"
@@ -42,6 +43,7 @@ void InstallModules(Container& container) {
     container.Install<AntiFraudModuleGlobalInstaller>();
     container.Install<UserProfileGlobalInstaller>();
     container.Install<GameplayModuleGlobalInstaller>();
+    container.Install<LobbyGlobalInstaller>();
     container.Install<AdvertisementModuleGlobalInstaller>();
     container.Install<CurrencyAnimatorGlobalInstaller>();
     container.Install<AnalyticsModuleGlobalInstaller>();

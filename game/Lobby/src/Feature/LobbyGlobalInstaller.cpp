@@ -1,0 +1,50 @@
+#include "game/Lobby/src/Feature/LobbyGlobalInstaller.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/shell/IApplication.h"
+#include "engine/storage/IPreferences.h"
+#include "game/Lobby/src/Feature/Tutorial/GlobalLobbyTutorialService.h"
+#include "game/Lobby/src/Feature/Tutorial/LobbyPointerService.h"
+#include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
+#include "game/Lobby/src/Infrastructure/Catalogue/LobbyVersionModel.h"
+#include "game/Lobby/src/Infrastructure/Journey/LobbyProgressModel.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleImageModel.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleLoadService.h"
+#include "game/Navigation/src/Infrastructure/INavigation.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+#include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
+#include "game/ProjectItems/src/Infrastructure/Rewards/JourneyLevelCollection.h"
+#include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
+#include "game/UserProfile/src/Infrastructure/IUnbiasedTime.h"
+#include "game/UserProfile/src/Infrastructure/IUserProfile.h"
+
+namespace quillon {
+
+void LobbyInstaller::InstallBindings([[maybe_unused]] Container& container) {}
+
+void LobbyGlobalInstaller::InstallBindings(Container& container) {
+    GlobalInstallerBase::InstallBindings(container);
+    BindRoutes(container);
+    BindModels(container);
+    RegisterTemplates(container);
+}
+
+void LobbyGlobalInstaller::BindRoutes([[maybe_unused]] Container& container) const {}
+
+void LobbyGlobalInstaller::BindModels(Container& container) {
+    container.Bind<LobbyLevelsModel>().ToSelf().AsCached();
+    container.Bind<LobbyPuzzleLoadService, IDisposable>().To<LobbyPuzzleLoadService>().AsCached();
+    container.Bind<LobbyPuzzleImageModel>().ToSelf().AsCached();
+    container.Bind<LobbyJourneyModel>().ToSelf().AsCached();
+    container.Bind<GlobalLobbyTutorialService, IDisposable>().To<GlobalLobbyTutorialService>().AsCached();
+    container.Bind<GlobalLobbyTutorialModel>().ToSelf().AsCached();
+
+    container.Bind<LobbyVersionModel>().ToSelf().AsTransient();
+    container.Bind<LobbyPointerService>().ToSelf().AsTransient();
+    container.Bind<LobbyProgressModel>().ToSelf().AsTransient();
+}
+
+void LobbyGlobalInstaller::RegisterTemplates([[maybe_unused]] Container& container) {}
+
+}  // namespace quillon
