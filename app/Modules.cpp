@@ -8,6 +8,7 @@
 #include "game/Configurations/src/Feature/ConfigurationsGlobalInstaller.h"
 #include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
 #include "game/CurrencyAnimator/src/Feature/CurrencyAnimatorGlobalInstaller.h"
+#include "game/DailyReward/src/Feature/DailyRewardGlobalInstaller.h"
 #include "game/Dlc/src/Feature/DlcModuleGlobalInstaller.h"
 #include "game/ErrorsModule/src/Feature/ErrorsModuleGlobalInstaller.h"
 #include "game/FirebaseAnalyticsModule/src/Feature/FirebaseAnalyticsModuleGlobalInstaller.h"
@@ -45,6 +46,7 @@ void InstallModules(Container& container) {
     container.Install<GameplayModuleGlobalInstaller>();
     container.Install<LobbyGlobalInstaller>();
     container.Install<AdvertisementModuleGlobalInstaller>();
+    container.Install<DailyRewardGlobalInstaller>();
     container.Install<CurrencyAnimatorGlobalInstaller>();
     container.Install<AnalyticsModuleGlobalInstaller>();
     container.Install<FirebaseAnalyticsModuleGlobalInstaller>();
