@@ -71,6 +71,11 @@ bool DrawList::IsVisible(const Rect& rect) const {
     return !toPixels_.Bounds(rect).Intersection(clip_).IsEmpty();
 }
 
+float DrawList::WholePixels(float length) const {
+    const float scale = std::min(glm::length(toPixels_.x), glm::length(toPixels_.y));
+    return scale > 0 ? std::max(1.0F, std::round(length * scale)) / scale : length;
+}
+
 void DrawList::AddQuad(const Rect& rect, const std::shared_ptr<Texture>& texture, const Rect& texels, Color color) {
     if (!texture) return AddShape(rect, {}, color);
     if (!rect.IsEmpty()) FillRect(rect, toPixels_, BrushFor(rect, texture, texels, color));
@@ -92,6 +97,15 @@ void DrawList::AddBlurred(const Rect& rect, const Sprite& sprite, Color color, f
 }
 
 void DrawList::AddShape(const Rect& rect, const ShapeStyle& style, Color tint, const Sprite& sprite) {
+    FillShape(rect, style, tint, sprite, nullptr);
+}
+
+void DrawList::AddShapePart(const Rect& part, const Rect& rect, const ShapeStyle& style, Color tint) {
+    FillShape(rect, style, tint, {}, &part);
+}
+
+void DrawList::FillShape(const Rect& rect, const ShapeStyle& style, Color tint, const Sprite& sprite,
+                         const Rect* part) {
     if (rect.IsEmpty() || !toPixels_.IsInvertible()) return;
 
     // The shape's own space is in pixels, from its middle.
@@ -123,7 +137,9 @@ void DrawList::AddShape(const Rect& rect, const ShapeStyle& style, Color tint, c
         if (style.bottomFill) vertex.bottomColor = Premultiplied(*style.bottomFill * tint);
     }
     const Vec2 reach = snapped ? half : half + (vertex.edgeWidth + 1) / 2;
-    FillRect({-reach, reach}, toPixels, brush);
+    Rect covered{-reach, reach};
+    if (part) covered = covered.Intersection((toPixels.Inverse() * toPixels_).Bounds(*part));
+    if (!covered.IsEmpty()) FillRect(covered, toPixels, brush);
 }
 
 void DrawList::FillRect(const Rect& rect, const Affine& toPixels, const Brush& brush) {

@@ -28,6 +28,8 @@ public:
     void SetClip(const Rect& clip);
     /// Whether any of a local rectangle could show.
     bool IsVisible(const Rect& rect) const;
+    /// The nearest local length that is a whole number of pixels, at least one. Lines of that width all look alike.
+    float WholePixels(float length) const;
 
     /// Stretches `texels`, in the texture's pixels, over `rect`. With no texture it is plain `color`.
     void AddQuad(const Rect& rect, const std::shared_ptr<Texture>& texture, const Rect& texels, Color color);
@@ -37,6 +39,8 @@ public:
     void AddBlurred(const Rect& rect, const Sprite& sprite, Color color, float radius);
     /// A rounded rectangle with smooth edges, multiplied by `tint` and by the sprite, if there is one.
     void AddShape(const Rect& rect, const ShapeStyle& style, Color tint, const Sprite& sprite = {});
+    /// What such a shape has within `part`.
+    void AddShapePart(const Rect& part, const Rect& rect, const ShapeStyle& style, Color tint);
 
     /// Until the matching pop, only pixels show that `addMask` covers at least half. The mask itself is not seen.
     void PushStencil(const std::function<void()>& addMask) { mesh_.PushStencil(addMask); }
@@ -46,6 +50,7 @@ public:
     const Mesh& GetMesh() const { return mesh_; }
 
 private:
+    void FillShape(const Rect& rect, const ShapeStyle& style, Color tint, const Sprite& sprite, const Rect* part);
     void FillRect(const Rect& rect, const Affine& toPixels, const Brush& brush);
     void FillOutline(std::span<const Vec2> outline, const Affine& toPixels, const Brush& brush);
 

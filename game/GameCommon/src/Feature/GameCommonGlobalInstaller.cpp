@@ -37,8 +37,8 @@ void GameCommonGlobalInstaller::InstallBindings(Container& container) {
     container.Bind<IBoosterSynchronizationManager>().To<BoosterSynchronizationManager>().AsSingle();
     container.Bind<IInitializable>().To<DlcProfileManager>().AsSingle().NonLazy();
     container.Bind<ILoadingPopupService, IInitializable, LoadingPopupService>().To<LoadingPopupService>().AsSingle();
-    container.Bind<IAdDisplayManager>().To<IdleAdDisplayManager>().AsSingle();
     container.Bind<IColoredLevelBuilder>().To<ColoredLevelBuilder>().AsSingle();
+    container.Bind<IAdDisplayManager>().To<IdleAdDisplayManager>().AsSingle();
     container.Bind<ISessionModel>().To<SessionModel>().AsCached();
     container.Bind<INetworkLoadingIndicator>().To<NetworkLoadingIndicatorPresenter>().AsCached();
     container.Bind<IAppLifecycleEventsProvider, IInitializable, AppLifecycleEventsProvider>()
@@ -48,11 +48,11 @@ void GameCommonGlobalInstaller::InstallBindings(Container& container) {
     container.Bind<IInternetConnectionChecker, IInitializable>().To<InternetConnectionChecker>().AsCached();
     container.Bind<IPlayFabConnectionChecker>().To<PlayFabConnectionChecker>().AsCached();
     container.Bind<FinalImagePreloadManager>().ToSelf().AsCached();
-    container.Bind<GridCommonModel>().ToSelf().AsTransient();
     container.Bind<INavigationRoutePresenter>()
         .To<EmptySceneNavigatinWorker>()
         .WithId(NavigationRoutes::EmptyScene.ToString())
         .AsTransient();
+    container.Bind<GridCommonModel>().ToSelf().AsTransient();
     BindRoute<InteractablePopupPresenter>(container, NavigationRoutes::InteractablePopup, SubContainerInstanceGetter());
     container.Bind<IBoosterHandlerService>().To<BoosterHandlerService>().AsTransient();
     container.Bind<IPuzzlesHandlerService>().To<PuzzlesHandlerService>().AsTransient();

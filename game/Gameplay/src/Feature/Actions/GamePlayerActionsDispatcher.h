@@ -78,7 +78,6 @@ private:
     bool saveToProfile_ = false;
     float startPlaytime_ = 0;
     std::shared_ptr<TimeCounter> timeCounter_;
-    int cachedColorIndex_ = 0;
     Subscriptions subscriptions_;
 };
 

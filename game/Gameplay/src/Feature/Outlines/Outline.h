@@ -47,7 +47,7 @@ private:
     bool IsInnerOutline() const override { return true; }
 };
 
-/// Around the picture. Its overhang is its thickness.
+/// Around the picture. Its overhang is about its thickness.
 class FieldOutline final : public Outline {
 public:
     using Outline::Outline;

@@ -12,6 +12,8 @@ struct OutlineStyle {
     float radius = 8;
     /// How far the node reaches beyond its cell on every side, and so into its neighbours' nodes.
     float overhang = 0;
+
+    bool operator==(const OutlineStyle&) const = default;
 };
 
 /// Draws one cell's share of a border. No two shares overlap, so a border fades evenly.
@@ -28,7 +30,7 @@ public:
     Options CurrentOptions() const;
 
     const OutlineStyle& Style() const { return options_.style; }
-    void SetStyle(const OutlineStyle& style);
+    void SetStyle(const OutlineStyle& style) { Change(options_.style, style); }
     void SetParts(const OutlineParts& parts) { Change(options_.parts, parts); }
     void SetShown(bool shown) { Change(options_.shown, shown); }
 

@@ -28,14 +28,6 @@ struct OutlineCornerConfig {
                                                                     {CornerType::LeftBottom, 90},
                                                                     {CornerType::RightBottom, 180},
                                                                     {CornerType::RightTop, 270}}};
-
-    /// 0 for a type that is not listed.
-    constexpr float RotationOf(CornerType alignment) const {
-        for (const auto& entry : cornerAlignmentSettings) {
-            if (entry.alignment == alignment) return entry.rotation;
-        }
-        return 0;
-    }
 };
 
 }  // namespace quillon
