@@ -11,7 +11,6 @@
 #include "game/Gameplay/src/Feature/Screen/BaseGameplayView.h"
 #include "game/Gameplay/src/Feature/Tray/TableGroupView.h"
 #include "game/Gameplay/src/Feature/Tray/TableView.h"
-#include "game/Gameplay/src/Infrastructure/Colors/Shuffler.h"
 #include "game/Gameplay/src/Infrastructure/Hints/HintModel.h"
 #include "game/Gameplay/src/Infrastructure/Model/TableConfig.h"
 #include "game/ProjectItems/src/Infrastructure/Levels/LevelData.h"
@@ -22,13 +21,13 @@ TablePresenter::TablePresenter(std::shared_ptr<IPolyominoBuilder> polyominoBuild
                                std::shared_ptr<GameTableModel> gameTableModel,
                                std::shared_ptr<GamePlayerActionsDispatcher> actionsDispatcher,
                                std::shared_ptr<HintModel> hintModel, std::shared_ptr<GameStateModel> gameStateModel,
-                               std::shared_ptr<Shuffler> shuffler, std::shared_ptr<Random> random)
+                               std::shared_ptr<IPreferences> preferences, std::shared_ptr<Random> random)
     : polyominoBuilder_(std::move(polyominoBuilder)),
       gameTableModel_(std::move(gameTableModel)),
       actionsDispatcher_(std::move(actionsDispatcher)),
       hintModel_(std::move(hintModel)),
       gameStateModel_(std::move(gameStateModel)),
-      shuffler_(std::move(shuffler)),
+      shuffler_(std::move(preferences), random),
       random_(std::move(random)) {}
 
 void TablePresenter::Initialize(Handle<BaseGameplayView> view, const FieldData& fieldData, bool shufflePolies) {
@@ -43,7 +42,7 @@ void TablePresenter::Initialize(Handle<BaseGameplayView> view, const FieldData& 
 
     std::vector<ShapeData> shapes = fieldData.field;
     std::erase_if(shapes, [](const ShapeData& cell) { return cell.shapeId.empty() || cell.colorIndex == 0; });
-    if (shufflePolies) shapes = shuffler_->ShuffleShapes(std::move(shapes), gameStateModel_->levelId);
+    if (shufflePolies) shapes = shuffler_.ShuffleShapes(std::move(shapes), gameStateModel_->levelId);
 
     for (int i = 0; i < TableConfig::MaxGroupCount; ++i) {
         groups_.push_back(tableView_->GroupPrefab().Instantiate(tableView_->Content()));

@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/tasks/TaskOwner.h"
 #include "game/Gameplay/src/Infrastructure/Animation/IEntryExitAnimated.h"
+#include "game/Gameplay/src/Infrastructure/Colors/Shuffler.h"
 #include "game/Gameplay/src/Infrastructure/Model/GameStateModel.h"
 #include "game/Gameplay/src/Infrastructure/Model/GameTableModel.h"
 
@@ -17,8 +18,6 @@ struct FieldData;
 class GamePlayerActionsDispatcher;
 class HintModel;
 class IPolyominoBuilder;
-class Random;
-class Shuffler;
 class TableGroupView;
 class TableView;
 
@@ -28,7 +27,7 @@ class TablePresenter final : public IEntryExitAnimated, public TaskOwner {
 public:
     TablePresenter(std::shared_ptr<IPolyominoBuilder> polyominoBuilder, std::shared_ptr<GameTableModel> gameTableModel,
                    std::shared_ptr<GamePlayerActionsDispatcher> actionsDispatcher, std::shared_ptr<HintModel> hintModel,
-                   std::shared_ptr<GameStateModel> gameStateModel, std::shared_ptr<Shuffler> shuffler,
+                   std::shared_ptr<GameStateModel> gameStateModel, std::shared_ptr<IPreferences> preferences,
                    std::shared_ptr<Random> random);
 
     /// After the field's and the hint model's, and before the first colour is selected.
@@ -81,7 +80,7 @@ private:
     std::shared_ptr<GamePlayerActionsDispatcher> actionsDispatcher_;
     std::shared_ptr<HintModel> hintModel_;
     std::shared_ptr<GameStateModel> gameStateModel_;
-    std::shared_ptr<Shuffler> shuffler_;
+    Shuffler shuffler_;
     std::shared_ptr<Random> random_;
 
     Handle<BaseGameplayView> view_;
