@@ -15,7 +15,6 @@ Game::Game(const Engine::Options& options, const ExtraBindings& extraBindings) :
     Scene& scene = engine_.GetScene();
     if (!options.headless) engine_.GetWindow().SetIcon(scene.Art().LoadReadableSprite("logo/icon").texture->Read());
     theme::Backdrop(scene.Root())->KeepAcrossScenes();
-    theme::Logo(scene.Root());
 
     Container& container = engine_.GetContainer();
     if (extraBindings) extraBindings(container);

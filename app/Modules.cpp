@@ -4,6 +4,7 @@
 #include "game/AdvertisementModule/src/Feature/AdvertisementModuleGlobalInstaller.h"
 #include "game/AnalyticsModule/src/Feature/AnalyticsModuleGlobalInstaller.h"
 #include "game/Antifraud/src/Feature/AntiFraudModuleGlobalInstaller.h"
+#include "game/AppTrackingTransparencyModule/src/Feature/AppTrackingTransparencyModuleGlobalInstaller.h"
 #include "game/AudioModule/src/Feature/AudioModuleGlobalInstaller.h"
 #include "game/Configurations/src/Feature/ConfigurationsGlobalInstaller.h"
 #include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
@@ -12,14 +13,17 @@
 #include "game/Dlc/src/Feature/DlcModuleGlobalInstaller.h"
 #include "game/ErrorsModule/src/Feature/ErrorsModuleGlobalInstaller.h"
 #include "game/FirebaseAnalyticsModule/src/Feature/FirebaseAnalyticsModuleGlobalInstaller.h"
+#include "game/GDPR/src/Feature/ConsentGlobalInstaller.h"
 #include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
 #include "game/Gameplay/src/Feature/GameplayModuleGlobalInstaller.h"
 #include "game/Helpers/src/Feature/HelpersGlobalInstaller.h"
 #include "game/Lobby/src/Feature/LobbyGlobalInstaller.h"
 #include "game/Localization/src/Feature/LocalizationGlobalInstaller.h"
 #include "game/Navigation/src/Feature/NavigationInstallers.h"
+#include "game/Notification/src/Feature/NotificationModuleGlobalInstaller.h"
 #include "game/ProjectItems/src/Feature/GameSettingsInstaller.h"
 #include "game/ProjectItems/src/Feature/ProjectItemsGlobalInstaller.h"
+#include "game/SplashModule/src/Feature/SplashModuleGlobalInstaller.h"
 #include "game/Tarnwell.Core/src/Feature/CoreGlobalInstaller.h"
 #include "game/UserProfile/src/Feature/UserProfileGlobalInstaller.h"
 
@@ -45,12 +49,16 @@ void InstallModules(Container& container) {
     container.Install<UserProfileGlobalInstaller>();
     container.Install<GameplayModuleGlobalInstaller>();
     container.Install<LobbyGlobalInstaller>();
+    container.Install<SplashModuleGlobalInstaller>();
     container.Install<AdvertisementModuleGlobalInstaller>();
     container.Install<DailyRewardGlobalInstaller>();
     container.Install<CurrencyAnimatorGlobalInstaller>();
     container.Install<AnalyticsModuleGlobalInstaller>();
     container.Install<FirebaseAnalyticsModuleGlobalInstaller>();
     container.Install<CrashlyticsModuleGlobalInstaller>();
+    container.Install<ConsentGlobalInstaller>();
+    container.Install<NotificationModuleGlobalInstaller>();
+    container.Install<AppTrackingTransparencyModuleGlobalInstaller>();
 }
 
 }  // namespace quillon

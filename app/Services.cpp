@@ -5,10 +5,12 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/UserFolders.h"
 #include "services/attribution/LocalAttribution.h"
+#include "services/consent/LocalConsentPlatform.h"
 #include "services/crashes/LocalCrashReporter.h"
 #include "services/events/LocalEventAnalytics.h"
 #include "services/hosts/NetworkServices.h"
 #include "services/product/LocalProductAnalytics.h"
+#include "services/push/LocalPushService.h"
 
 namespace quillon {
 
@@ -21,6 +23,8 @@ void BindOutsideServices(Container& container) {
     container.Bind<IAttributionService>().To<LocalAttribution>().AsSingle();
     container.Bind<IEventAnalyticsService>().To<LocalEventAnalytics>().AsSingle();
     container.Bind<ICrashReporter>().To<LocalCrashReporter>().AsSingle();
+    container.Bind<IConsentPlatform>().To<LocalConsentPlatform>().AsSingle();
+    container.Bind<IPushService>().To<LocalPushService>().AsSingle();
 }
 
 }  // namespace quillon

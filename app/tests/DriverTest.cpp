@@ -34,11 +34,6 @@ protected:
         stage->Add<Canvas>(Canvas::Options{.sortingOrder = 1'000'000});
     }
 
-    template <class T>
-    std::shared_ptr<T> Get() {
-        return driver->GetContainer().Resolve<T>();
-    }
-
     Node& AddBlock(const std::string& name, Vec2 corner = {}) {
         Node& node = *stage->AddChild(name, {.size = {200, 100}, .anchor = Anchor::BottomLeft, .offset = corner});
         node.Add<Image>();

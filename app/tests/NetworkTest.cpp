@@ -9,17 +9,6 @@ namespace {
 
 class NetworkTest : public JourneyTest {
 protected:
-    template <class T>
-    std::shared_ptr<T> Get() {
-        return driver->GetContainer().Resolve<T>();
-    }
-
-    template <class T>
-    T Await(const Task<T>& task) {
-        StepUntil("an answer", [&] { return task.IsDone(); });
-        return task.Result();
-    }
-
     LoginResult Login() { return Await(Get<IBackendClient>()->LoginAsync({"A11CE", "somebody"})); }
 };
 

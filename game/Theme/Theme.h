@@ -6,6 +6,7 @@
 
 #include "game/Theme/Backdrop.h"
 #include "game/Theme/Buttons.h"
+#include "game/Theme/Emblem.h"
 #include "game/Theme/Indicators.h"
 #include "game/Theme/Labels.h"
 #include "game/Theme/Look.h"

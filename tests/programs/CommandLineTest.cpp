@@ -73,7 +73,7 @@ TEST_F(CommandLineTest, TheDriverAnswersEachLineUntilTheInputEnds) {
                                  "windows\nnonsense\nnet down\nstep 2\n")
                              .Wait();
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_EQ(outcome.output, R"({"ok":true,"windows":[]}
+    EXPECT_EQ(outcome.output, R"({"ok":true,"windows":["Lobby Loading Popup"]}
 {"ok":false,"error":"Unknown command \"nonsense\""}
 {"ok":true}
 {"ok":true,"errors":[]}

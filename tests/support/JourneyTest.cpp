@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "game/GDPR/src/Infrastructure/IConsentService.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Recorded.h"
 
 namespace quillon {
 
@@ -27,6 +30,23 @@ void JourneyTest::Quit() {
     driver.reset();
 }
 
+void JourneyTest::StartGame() {
+    Launch();
+    FinishStartUp();
+}
+
+void JourneyTest::AnswerConsent(bool accept) {
+    Tap(accept ? "ConsentDialogue/Card/Content/Accept" : "ConsentDialogue/Card/Content/Decline");
+    StepUntil("the consents", [this] { return Get<IConsentService>()->IsInitialized(); });
+}
+
+void JourneyTest::FinishStartUp() {
+    const auto consent = Get<IConsentService>();
+    StepUntil("the consent flow", [&] { return consent->IsInitialized() || Find("ConsentDialogue/Card"); });
+    if (!consent->IsInitialized()) AnswerConsent();
+    StepUntil("the loading screen to close", [this] { return !IsOpen(NavigationRoutes::LobbyLoading); });
+}
+
 void JourneyTest::StepFor(Seconds time) {
     Step(static_cast<int>(std::lround(time / HeadlessLoop::Frame)));
 }
@@ -36,6 +56,19 @@ void JourneyTest::StepUntil(std::string_view what, const std::function<bool()>& 
         if (frame == 120 * 60) throw std::runtime_error(fmt::format("Waited in vain for {}", what));
         Step();
     }
+}
+
+void JourneyTest::StepUntilOpen(Route route) {
+    StepUntil(route.Path, [&] { return IsOpen(route); });
+}
+
+bool JourneyTest::IsOpen(Route route) {
+    return std::ranges::count(driver->Windows(), route.Path) > 0;
+}
+
+std::vector<std::string> JourneyTest::Recorded(const std::string& service) {
+    Step(2);
+    return ReadRecords(options.dataFolder, service);
 }
 
 std::optional<VisibleNode> JourneyTest::Find(std::string_view name) {

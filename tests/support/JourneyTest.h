@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver/Driver.h"
+#include "game/Navigation/src/Infrastructure/Routes/Route.h"
 #include "tests/support/TempDir.h"
 
 namespace quillon {
@@ -20,10 +21,35 @@ protected:
     /// The next launch finds the same data folder, goes on from the same time, and has another seed.
     void Quit();
 
+    /// Launches, and goes through start-up.
+    void StartGame();
+    /// Waits for the consent dialogue, which only a data folder without an answer shows.
+    void AnswerConsent(bool accept = true);
+    /// Accepts if the dialogue asks, and runs until the loading screen has gone.
+    void FinishStartUp();
+
     void Step(int frames = 1) { driver->Step(frames); }
     void StepFor(Seconds time);
     /// Throws, naming what it waited for, after two minutes of game time.
     void StepUntil(std::string_view what, const std::function<bool()>& condition);
+    void StepUntilOpen(Route route);
+    /// From the start of its opening to the end of its closing.
+    bool IsOpen(Route route);
+
+    template <class T>
+    T Await(const Task<T>& task) {
+        StepUntil("a task", [&] { return task.IsDone(); });
+        return task.Result();
+    }
+
+    /// Hold it no longer than this launch.
+    template <class T>
+    std::shared_ptr<T> Get() {
+        return driver->GetContainer().Resolve<T>();
+    }
+
+    /// The lines of records/<service>.jsonl, from "call" on, after the frames that it takes to write them.
+    std::vector<std::string> Recorded(const std::string& service);
 
     /// The topmost visible node of that name.
     std::optional<VisibleNode> Find(std::string_view name);

@@ -1,8 +1,7 @@
 #include "tests/support/ModulesTest.h"
 
-#include <fstream>
-
 #include "app/Modules.h"
+#include "tests/support/Recorded.h"
 
 namespace quillon {
 
@@ -18,10 +17,7 @@ std::vector<std::string> ModulesTest::Windows() {
 
 std::vector<std::string> ModulesTest::Recorded(const std::string& service) {
     Step(2);
-    std::ifstream file(dataFolder / "records" / (service + ".jsonl"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line.substr(line.find("\"call\"")));
-    return lines;
+    return ReadRecords(dataFolder.Path(), service);
 }
 
 }  // namespace quillon

@@ -19,28 +19,11 @@ constexpr BuiltInText WentWrong{"Something went wrong. If it happens again, plea
 constexpr BuiltInText Okay{"OK", "OK", "Aceptar"};
 constexpr BuiltInText WriteToUs{"Write to us", "Schreib uns", "Escríbenos"};
 
-constexpr float EmblemSize = 280;
 constexpr Vec2 ButtonSize{680, theme::ButtonSize.y};
 
-/// An icon on a disc, with two stray pieces beside it.
-void AddEmblem(Node& content, std::string_view icon) {
-    Node& disc = theme::Panel(content, {.size = Vec2(EmblemSize), .anchor = Anchor::Top, .offset = {0, -12}},
-                              {.name = "Emblem", .radius = EmblemSize / 2})
-                     ->GetNode();
-    theme::Icon(disc, {.size = Vec2(160)}, icon);
-
-    const auto addPiece = [&](std::string_view key, Vec2 offset, float degrees, Color color) {
-        const auto piece = theme::Picture(disc, {.size = Vec2(104), .offset = offset}, key);
-        piece->SetColor(color);
-        piece->GetNode().SetRotation(degrees);
-    };
-    addPiece("ornaments/piece-l", {-224, -44}, 16, theme::colors::Gold);
-    addPiece("ornaments/piece-t", {224, 44}, -20, theme::colors::Coral);
-}
-
 Handle<Text> AddMessage(Node& content, const BuiltInText& text) {
-    const auto message =
-        theme::Body(content, {.size = {0, 190}, .anchor = Anchor::TopEdge, .offset = {0, -EmblemSize - theme::Gap}});
+    const auto message = theme::Body(
+        content, {.size = {0, 190}, .anchor = Anchor::TopEdge, .offset = {0, -theme::EmblemSize - theme::Gap}});
     text.ShowOn(*message);
     return message;
 }
@@ -59,7 +42,7 @@ theme::ButtonParts AddButton(Node& content, int row, const BuiltInText& text, th
 Handle<ConnectionErrorPopupView> BuildConnectionErrorPopup(Node& root) {
     const auto popup = theme::Popup(root, {.size = {900, 930}});
     NoConnection.ShowOn(*popup.title);
-    AddEmblem(*popup.content, "no-connection");
+    theme::Emblem(*popup.content, "no-connection");
     const auto message = AddMessage(*popup.content, CheckConnection);
     const auto retry = AddButton(*popup.content, 0, TryAgain, {.name = "Retry"});
     return root.Add<ConnectionErrorPopupView>(ConnectionErrorPopupView::Parts{.background = popup.background,
@@ -73,7 +56,7 @@ Handle<ConnectionErrorPopupView> BuildConnectionErrorPopup(Node& root) {
 Handle<ErrorPopupView> BuildErrorPopup(Node& root) {
     const auto popup = theme::Popup(root, {.size = {900, 1112}});
     Oops.ShowOn(*popup.title);
-    AddEmblem(*popup.content, "warning");
+    theme::Emblem(*popup.content, "warning");
     const theme::ButtonOptions support{.name = "Support", .kind = theme::ButtonKind::Secondary, .icon = "mail"};
     return root.Add<ErrorPopupView>(
         ErrorPopupView::Parts{.errorTitle = popup.title,

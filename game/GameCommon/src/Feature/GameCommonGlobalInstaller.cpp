@@ -17,6 +17,8 @@
 #include "game/GameCommon/src/Feature/Loading/LoadingPopupPresenter.h"
 #include "game/GameCommon/src/Feature/Loading/LoadingPopupService.h"
 #include "game/GameCommon/src/Feature/Loading/NetworkLoadingIndicatorPresenter.h"
+#include "game/GameCommon/src/Feature/StartUp/EntryPointProvider.h"
+#include "game/GameCommon/src/Feature/StartUp/ProjectVersionHelper.h"
 #include "game/GameCommon/src/Infrastructure/Levels/FinalImagePreloadManager.h"
 #include "game/GameCommon/src/Infrastructure/Levels/GridCommonModel.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
@@ -25,6 +27,7 @@
 namespace quillon {
 
 void GameCommonInstaller::InstallBindings(Container& container) {
+    container.Bind<EntryPointProvider>().ToSelf().AsSingle();
     container.Bind<InteractablePopupPresenter>().ToSelf().AsTransient();
     container.Bind<LoadingPopupPresenter>().ToSelf().AsTransient();
 }
@@ -34,6 +37,8 @@ void GameCommonGlobalInstaller::InstallBindings(Container& container) {
 
     // Services are initialised in this order.
     container.Bind<IInteractableUI>().To<InteractableUI>().AsSingle();
+    container.Bind<IInitializable>().ToResolved<EntryPointProvider>(SubContainerInstanceGetter()).AsSingle().NonLazy();
+    container.Bind<IProjectVersionHelper>().To<ProjectVersionHelper>().AsSingle();
     container.Bind<IBoosterSynchronizationManager>().To<BoosterSynchronizationManager>().AsSingle();
     container.Bind<IInitializable>().To<DlcProfileManager>().AsSingle().NonLazy();
     container.Bind<ILoadingPopupService, IInitializable, LoadingPopupService>().To<LoadingPopupService>().AsSingle();

@@ -108,6 +108,11 @@ bool Navigation::TryToClose(Route route) {
     return open != nullptr;
 }
 
+void Navigation::Dispose() {
+    history_.clear();
+    spawnedPresenters_.clear();
+}
+
 void Navigation::CloseAll() {
     const auto goes = [](const Request& request) { return !request->options.dontDestroyOnSceneLoad; };
     std::vector<Request> closing;

@@ -20,7 +20,7 @@ struct NavigateRequest {
     Subscriptions lateWaiters{};
 };
 
-class Navigation final : public INavigation, public TaskOwner {
+class Navigation final : public INavigation, public IDisposable, public TaskOwner {
 public:
     Navigation(Container& container, std::shared_ptr<Resources> resources);
 
@@ -32,6 +32,9 @@ public:
     Task<RouteValue> NavigateAndWaitForClose(Route route, NavigateOptions options) override;
     void Closed(const INavigationRoutePresenter& presenter, RouteValue callbackResponse) override;
     bool TryToClose(Route route) override;
+
+    /// Lets go of the open windows without closing them: their presenters hold services that hold the navigation.
+    void Dispose() override;
 
 private:
     using Request = std::shared_ptr<NavigateRequest>;

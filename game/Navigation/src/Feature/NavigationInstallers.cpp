@@ -7,7 +7,7 @@
 namespace quillon {
 
 void NavigationModuleInstaller::InstallBindings(Container& container) {
-    container.Bind<INavigation, Navigation>().To<Navigation>().AsCached();
+    container.Bind<INavigation, IDisposable, Navigation>().To<Navigation>().AsCached();
 }
 
 void NavigationModuleGlobalInstaller::InstallBindings(Container& container) {

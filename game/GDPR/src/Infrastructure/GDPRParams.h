@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quillon::GDPRParams {
+
+inline constexpr auto GDPRVersionKey = "PolicyVersion";
+
+}  // namespace quillon::GDPRParams
