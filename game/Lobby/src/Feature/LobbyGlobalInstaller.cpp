@@ -4,7 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/shell/IApplication.h"
 #include "engine/storage/IPreferences.h"
+#include "game/Lobby/src/Feature/Flow/LobbyErrorSyncModel.h"
 #include "game/Lobby/src/Feature/Tutorial/GlobalLobbyTutorialService.h"
+#include "game/Lobby/src/Feature/Tutorial/HardTextLobbyTutorialPresenter.h"
 #include "game/Lobby/src/Feature/Tutorial/LobbyPointerService.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyVersionModel.h"
@@ -21,7 +23,9 @@
 
 namespace quillon {
 
-void LobbyInstaller::InstallBindings([[maybe_unused]] Container& container) {}
+void LobbyInstaller::InstallBindings(Container& container) {
+    container.Bind<HardTextLobbyTutorialPresenter>().ToSelf().AsTransient();
+}
 
 void LobbyGlobalInstaller::InstallBindings(Container& container) {
     GlobalInstallerBase::InstallBindings(container);
@@ -30,7 +34,10 @@ void LobbyGlobalInstaller::InstallBindings(Container& container) {
     RegisterTemplates(container);
 }
 
-void LobbyGlobalInstaller::BindRoutes([[maybe_unused]] Container& container) const {}
+void LobbyGlobalInstaller::BindRoutes(Container& container) const {
+    BindRoute<HardTextLobbyTutorialPresenter>(container, NavigationRoutes::HardTextLobbyTutorial,
+                                              SubContainerInstanceGetter());
+}
 
 void LobbyGlobalInstaller::BindModels(Container& container) {
     container.Bind<LobbyLevelsModel>().ToSelf().AsCached();
@@ -39,12 +46,15 @@ void LobbyGlobalInstaller::BindModels(Container& container) {
     container.Bind<LobbyJourneyModel>().ToSelf().AsCached();
     container.Bind<GlobalLobbyTutorialService, IDisposable>().To<GlobalLobbyTutorialService>().AsCached();
     container.Bind<GlobalLobbyTutorialModel>().ToSelf().AsCached();
+    container.Bind<LobbyErrorSyncModel>().ToSelf().AsCached();
 
     container.Bind<LobbyVersionModel>().ToSelf().AsTransient();
     container.Bind<LobbyPointerService>().ToSelf().AsTransient();
     container.Bind<LobbyProgressModel>().ToSelf().AsTransient();
 }
 
-void LobbyGlobalInstaller::RegisterTemplates([[maybe_unused]] Container& container) {}
+void LobbyGlobalInstaller::RegisterTemplates(Container& container) {
+    RegisterTemplate(container, HardTextLobbyTutorialView::Key, BuildHardTextLobbyTutorial);
+}
 
 }  // namespace quillon
