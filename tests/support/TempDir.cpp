@@ -7,8 +7,8 @@
 
 namespace quillon {
 
-TempDir::TempDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quillon-test-XXXXXX";
+TempDir::TempDir(const std::filesystem::path& parent) {
+    std::string pattern = parent / "quillon-test-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
     path_ = pattern;
 }

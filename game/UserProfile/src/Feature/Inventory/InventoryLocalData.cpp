@@ -14,9 +14,10 @@ constexpr std::size_t BatchIdsKept = 500;
 /// Nothing for a damaged file, which is deleted.
 template <class Record>
 std::optional<Record> ReadCacheFile(const CacheFolder& folder, const std::string& name) {
-    if (!folder.Exists(name)) return std::nullopt;
+    const std::string text = folder.Read(name);
+    if (text.empty() && !folder.Exists(name)) return std::nullopt;
     try {
-        return FromJson<Record>(folder.Read(name));
+        return FromJson<Record>(text);
     } catch (const JsonError&) {
         log::Warning("Cached data for {} either failed to read or empty", name);
         folder.Discard(name);
