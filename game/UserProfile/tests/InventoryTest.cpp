@@ -186,6 +186,20 @@ TEST_F(InventoryTest, AGrantTellsWhetherItWasStored) {
     game->disk->Heal();
 }
 
+TEST_F(InventoryTest, AnUnlimitedItemIsActiveUntilItExpires) {
+    Relaunch();
+    Answer("GetInventory",
+           R"({"currencies": {}, "items": [{"itemId": "pass", "expiration": "2026-03-07T09:01:00Z"}]})");
+    game->Start();
+    const auto isActive = [&](const char* id) {
+        return game->Await(game->Get<IInventory>().IsUnlimitedItemActive(id));
+    };
+    EXPECT_TRUE(isActive("pass"));
+    EXPECT_FALSE(isActive(Hint));
+    game->Get<VirtualClock>().Advance(2min);
+    EXPECT_FALSE(isActive("pass"));
+}
+
 TEST_F(InventoryTest, ACurrencyHasItsOwnBalance) {
     disk.Write(folder / "title.json", R"({"data": {}, "currencies": {"GD": 3}})");
     options.settings = Settings::Parse(R"({"local": {"titleFile": "title.json"}})", folder / "settings.json");

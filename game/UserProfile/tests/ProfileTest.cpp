@@ -1,4 +1,6 @@
 #include "engine/storage/DiskFileSystem.h"
+#include "game/Navigation/src/Infrastructure/INavigation.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/UserProfile/tests/Launch.h"
 #include "services/backend/IBackendClient.h"
 
@@ -186,6 +188,20 @@ TEST_F(ProfileTest, ATestersMarkFollowsTheAccount) {
     disk.Remove(folder / "device");
     Restart();
     EXPECT_TRUE(game->Profile().IsTestUser());
+}
+
+TEST_F(ProfileTest, AFailedFetchWaitsBehindTheConnectionPopup) {
+    LeaveNewerFile();
+    Relaunch().SignIn();
+    game->network->Fail("GetUserData");
+    const Task<> load = game->Profile().Initialize({});
+    game->StepFor(1s);
+    EXPECT_THAT(game->Get<INavigation>().OpenWindows(), ElementsAre(NavigationRoutes::ConnectionErrorPopup));
+    EXPECT_FALSE(game->Profile().Inited());
+
+    game->network->Heal();
+    game->Await(load);
+    EXPECT_EQ(Launches(), 2);
 }
 
 TEST_F(ProfileTest, ALoadThatIsCancelledLeavesTheProfileShut) {

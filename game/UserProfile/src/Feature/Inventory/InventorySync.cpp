@@ -61,7 +61,7 @@ Task<> InventorySync::RunLoadAsync(LoadOptions options) {
     }
     wait.SetResult();
 
-    if (options.isUpdatingUI) OnLoaded.Raise();
+    if (options.isUpdatingUI) log::Guard([this] { OnLoaded.Raise(); });
     log::Info("Inventory updated");
     lastInventoryUpdate_ = clock_->UtcNow();
 }
