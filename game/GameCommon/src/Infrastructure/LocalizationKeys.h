@@ -38,6 +38,7 @@ inline constexpr auto GameplayPuzzleComplete = "gameplay_popup/puzzle_complete";
 inline constexpr auto GameplayTooltip = "gameplay_popup/tooltip";
 inline constexpr auto GameplayTooltipFree = "gameplay_popup/tooltip_free";
 inline constexpr auto GameplayTooltipAd = "gameplay_popup/tooltip_ad";
+inline constexpr auto GameplayNoHints = "gameplay_popup/no_hints";
 inline constexpr auto GameplayResetBtn = "gameplay_popup/reset_button";
 inline constexpr auto ConnectionLostTitle = "connection_lost_popup/title";
 inline constexpr auto ConnectionLostDesc = "connection_lost_popup/description";

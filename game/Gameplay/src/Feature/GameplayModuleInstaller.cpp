@@ -1,26 +1,45 @@
 #include "game/Gameplay/src/Feature/GameplayModuleInstaller.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/inject/Container.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/scene/Scene.h"
+#include "game/AdvertisementModule/src/Infrastructure/IAdInterstitialController.h"
+#include "game/AdvertisementModule/src/Infrastructure/IAdRewardedController.h"
 #include "game/AudioModule/src/Infrastructure/IAudioManager.h"
+#include "game/GameCommon/src/Infrastructure/Ads/IAdDisplayManager.h"
+#include "game/GameCommon/src/Infrastructure/Boosters/IBoosterHandlerService.h"
+#include "game/GameCommon/src/Infrastructure/Boosters/IBoosterSynchronizationManager.h"
+#include "game/GameCommon/src/Infrastructure/Connection/IInternetConnectionChecker.h"
 #include "game/GameCommon/src/Infrastructure/Levels/GridCommonModel.h"
 #include "game/GameCommon/src/Infrastructure/Lifecycle/IAppLifecycleEventsProvider.h"
 #include "game/Gameplay/src/Feature/Actions/GamePlayerActionsDispatcher.h"
 #include "game/Gameplay/src/Feature/Dividers/GridDividerService.h"
+#include "game/Gameplay/src/Feature/Effects/CompletedColorHighlighter.h"
+#include "game/Gameplay/src/Feature/Emoji/ColorCompleteEmojiModel.h"
+#include "game/Gameplay/src/Feature/Emoji/ColorEmojiPopupPresenter.h"
 #include "game/Gameplay/src/Feature/Field/GridPresenter.h"
+#include "game/Gameplay/src/Feature/Hints/HintButtonPresenter.h"
 #include "game/Gameplay/src/Feature/Input/InputDispatcher.h"
+#include "game/Gameplay/src/Feature/Panel/BottomPanelPresenter.h"
+#include "game/Gameplay/src/Feature/Panel/ColorPickerPresenter.h"
 #include "game/Gameplay/src/Feature/Pieces/PolyominoBuilder.h"
 #include "game/Gameplay/src/Feature/Tray/TablePresenter.h"
 #include "game/Gameplay/src/Infrastructure/Animation/AnimatedCommands.h"
+#include "game/Gameplay/src/Infrastructure/Board/IInputDispatcher.h"
 #include "game/Gameplay/src/Infrastructure/Colors/ColorModel.h"
 #include "game/Gameplay/src/Infrastructure/Hints/HintModel.h"
 #include "game/Gameplay/src/Infrastructure/Model/GameStateModel.h"
 #include "game/Gameplay/src/Infrastructure/Model/GameTableModel.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/ProjectItems/src/Infrastructure/Levels/LevelCollection.h"
+#include "game/ProjectItems/src/Infrastructure/Settings/AdsSettings.h"
+#include "game/ProjectItems/src/Infrastructure/Settings/GameArraySettings.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
+#include "game/UserProfile/src/Infrastructure/Inventory/IBoosterManager.h"
 
 namespace quillon {
 
@@ -37,6 +56,12 @@ void GameplayModuleInstaller::InstallBindings(Container& container) {
     container.Bind<TablePresenter>().ToSelf().AsTransient();
     container.Bind<IGridPresenter>().To<GridPresenter>().AsTransient();
     container.Bind<IPolyominoBuilder>().To<PolyominoBuilder>().AsTransient();
+    container.Bind<BottomPanelPresenter>().ToSelf().AsTransient();
+    container.Bind<ColorPickerPresenter>().ToSelf().AsTransient();
+    container.Bind<CompletedColorHighlighter>().ToSelf().AsTransient();
+    container.Bind<IHintButtonPresenter<HintButtonView>>().To<HintButtonPresenter>().AsTransient();
+    container.Bind<ColorCompleteEmojiModel>().ToSelf().AsTransient();
+    container.Bind<ColorEmojiPopupPresenter>().ToSelf().AsTransient();
 }
 
 }  // namespace quillon

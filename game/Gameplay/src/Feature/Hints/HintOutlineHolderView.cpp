@@ -54,9 +54,11 @@ Task<> HintOutlineHolderView::FadeOutAsync() {
 }
 
 void HintOutlineHolderView::FadeInSingleHint(const Handle<IOutline>& outline, milliseconds duration) {
-    const auto setAlpha = [outline](float alpha) { outline->ChangeColor(outline->CurrentColor().WithAlpha(alpha)); };
-    setAlpha(0);
-    tween::Value(0, 1, duration, setAlpha).SetOwner(*this);
+    outline->ChangeColor(outline->CurrentColor().WithAlpha(0));
+    tween::Value(0, 1, duration, [outline](float alpha) {
+        // An outline that has been shown outright meanwhile stays so.
+        if (alpha > outline->CurrentColor().a) outline->ChangeColor(outline->CurrentColor().WithAlpha(alpha));
+    }).SetOwner(*this);
 }
 
 }  // namespace quillon

@@ -3,6 +3,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "game/Gameplay/src/Feature/Field/FieldGridsView.h"
 
 namespace quillon {
 
@@ -13,6 +14,7 @@ void BaseGameplayView::Inject(const std::shared_ptr<IApplication>& application) 
 Task<> BaseGameplayView::ShowHideShadingAsync(bool show, CancellationToken token) {
     const ShadingSectionData& shade = parts_.shadingSectionData;
     if (show) {
+        shade.shadingSection->GetNode().SetWorldPosition(parts_.fieldGridsView->Rect().WorldRect().Center());
         shade.shadingSection->SetColor(shade.outShadeColor);
         shade.shadingSection->SetEnabled(true);
     }

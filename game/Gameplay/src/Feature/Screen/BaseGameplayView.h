@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Template.h"
 #include "engine/shell/IApplication.h"
 #include "engine/tasks/Cancellation.h"
 #include "game/GameCommon/src/Infrastructure/Views/BaseView.h"
@@ -11,11 +12,15 @@
 
 namespace quillon {
 
+class BottomPanelView;
+class ColorProgressSliderView;
 class FieldGridsView;
+class GameFinishView;
 class Graphic;
+class ShinyTexture;
 class TableView;
 
-/// The overlay that darkens the screen when a level is won.
+/// The overlay that darkens the screen around the field when a level is won.
 struct ShadingSectionData {
     Seconds shadingTimeInSeconds = 0.4s;
     Color inShadeColor;
@@ -31,8 +36,12 @@ public:
         Handle<Node> blocker;
         Handle<FieldGridsView> fieldGridsView;
         Handle<TableView> tableView;
+        Handle<ColorProgressSliderView> colorProgressSliderView;
+        Handle<BottomPanelView> bottomPanelView;
         Handle<IHintOutlineHolderView> hintOutlineHolderView;
+        Handle<GameFinishView> gameFinishView;
         ShadingSectionData shadingSectionData;
+        Template<ShinyTexture> shinyTexturePrefab;
         AnimatedEntryConfig entryConfig;
         /// Kept free for the banner.
         Handle<Node> advertiseSpacerRect;
@@ -45,6 +54,11 @@ public:
     const Handle<FieldGridsView>& GetFieldGridsView() const { return parts_.fieldGridsView; }
     const Handle<TableView>& GetTableView() const { return parts_.tableView; }
     const Handle<IHintOutlineHolderView>& GetHintOutlineHolderView() const { return parts_.hintOutlineHolderView; }
+    /// A level with the colour buttons destroys it.
+    const Handle<ColorProgressSliderView>& GetColorProgressSliderView() const { return parts_.colorProgressSliderView; }
+    const Handle<BottomPanelView>& GetBottomPanelView() const { return parts_.bottomPanelView; }
+    const Handle<GameFinishView>& GetGameFinishView() const { return parts_.gameFinishView; }
+    const Template<ShinyTexture>& ShinyTexturePrefab() const { return parts_.shinyTexturePrefab; }
     const AnimatedEntryConfig& EntryConfig() const { return parts_.entryConfig; }
     Node& AdvertiseSpacerRect() const { return *parts_.advertiseSpacerRect; }
     Seconds ShadeTime() const { return parts_.shadingSectionData.shadingTimeInSeconds; }
@@ -69,12 +83,12 @@ private:
 /// What the templates of both puzzle screens are made of.
 struct GameplayScreen {
     BaseGameplayView::Parts parts;
-    /// Empty rows of the screen's column, above the field and below the tray. Each has a `LayoutElement`.
+    /// Rows of the screen's column, above the field and below the tray. Each has a `LayoutElement`.
     Handle<Node> topPanel;
     Handle<Node> bottomPanel;
 };
 
-/// Fills `root` with the backdrop, the column, the shading and the blocker, in that order.
+/// Fills `root` with the backdrop, the column, the shading, the celebration and the blocker, in that order.
 GameplayScreen BuildGameplayScreen(Node& root);
 
 }  // namespace quillon

@@ -2,10 +2,15 @@
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/graphics/FullWindow.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Shape.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayout.h"
+#include "game/Gameplay/src/Feature/Chooser/Slider/ColorProgressSliderView.h"
+#include "game/Gameplay/src/Feature/Effects/GameFinishView.h"
+#include "game/Gameplay/src/Feature/Effects/ShinyTexture.h"
 #include "game/Gameplay/src/Feature/Field/FieldGridsView.h"
 #include "game/Gameplay/src/Feature/Hints/HintOutlineHolderView.h"
+#include "game/Gameplay/src/Feature/Panel/BottomPanelView.h"
 #include "game/Gameplay/src/Feature/Screen/ClassicGameplayView.h"
 #include "game/Gameplay/src/Feature/Tray/TableView.h"
 #include "game/Theme/Backdrop.h"
@@ -28,10 +33,23 @@ Handle<HintOutlineHolderView> AddHintOutlineHolder(Node& field) {
         HintOutlineHolderView::Parts{.canvas = node->Add<Canvas>(), .canvasGroup = node->Add<CanvasGroup>()});
 }
 
-Handle<Image> AddCover(Node& root, std::string name, Color color) {
-    const auto node = root.AddChild(std::move(name), {});
-    node->Add<FullWindow>();
-    return node->Add<Image>(Image::Options{.color = color});
+Node& AddCover(Node& root, std::string name) {
+    Node& cover = *root.AddChild(std::move(name), {});
+    cover.Add<FullWindow>();
+    return cover;
+}
+
+/// A frame wider than any window, with a hole for the field: the picture stays the brightest thing on screen.
+ShadingSectionData AddShading(Node& root) {
+    constexpr float Reach = 4000;
+    const Color clear = theme::colors::Dimmer.WithAlpha(0);
+    const auto frame =
+        AddCover(root, "Shading")
+            .AddChild("Frame", {.size = Vec2(FieldGridsView::CardSize + 2 * Reach)})
+            ->Add<Shape>(Shape::Options{
+                .color = clear, .radius = Reach + 28, .borderWidth = Reach, .hollow = true, .raycastTarget = false});
+    frame->SetEnabled(false);
+    return {.inShadeColor = clear.WithAlpha(0.6F), .outShadeColor = clear, .shadingSection = frame};
 }
 
 }  // namespace
@@ -46,6 +64,7 @@ GameplayScreen BuildGameplayScreen(Node& root) {
     parts.advertiseSpacerRect = AddRow(*column, "AdvertiseSpacer", 110, 110);
     AddRow(*column, "Space", 0, 40, 1);
     screen.topPanel = AddRow(*column, "TopPanel", 64, 110);
+    parts.colorProgressSliderView = BuildColorProgressSlider(*screen.topPanel->AddChild("ColorProgressSlider"));
     const auto field = AddRow(*column, "FieldRow", FieldGridsView::CardSize, FieldGridsView::CardSize);
     parts.fieldGridsView = BuildFieldGrids(*field->AddChild("Field", {}));
     parts.hintOutlineHolderView = AddHintOutlineHolder(parts.fieldGridsView->GetNode());
@@ -53,13 +72,13 @@ GameplayScreen BuildGameplayScreen(Node& root) {
     parts.tableView = BuildTable(*AddRow(*column, "Table", TableView::LeastHeight, 720));
     AddRow(*column, "Space", 0, 20, 1);
     screen.bottomPanel = AddRow(*column, "BottomPanel", 206, 250);
+    parts.bottomPanelView = BuildBottomPanel(*screen.bottomPanel);
 
-    const Color shade = theme::colors::Dimmer.WithAlpha(0.55F);
-    parts.shadingSectionData = {.inShadeColor = shade,
-                                .outShadeColor = shade.WithAlpha(0),
-                                .shadingSection = AddCover(root, "Shading", shade.WithAlpha(0))};
-    parts.shadingSectionData.shadingSection->SetEnabled(false);
-    parts.blocker = AddCover(root, "Blocker", Color::Clear)->GetNode();
+    parts.shinyTexturePrefab = Template("ShinyTexture", BuildShinyTexture);
+    parts.shadingSectionData = AddShading(root);
+    parts.gameFinishView = BuildGameFinish(*root.AddChild("GameFinish"));
+    parts.blocker = AddCover(root, "Blocker");
+    parts.blocker->Add<Image>(Image::Options{.color = Color::Clear});
     parts.blocker->SetActive(false);
     return screen;
 }

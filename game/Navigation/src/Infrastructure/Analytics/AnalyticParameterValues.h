@@ -27,6 +27,10 @@ inline std::string GetPuzzleType() {
     return RegularType;
 }
 
+inline std::string GetFlagString(bool flag) {
+    return flag ? "True" : "False";
+}
+
 /// Of seconds: "90.50".
 inline std::string GetPlayTimeString(float time) {
     return FormatNumber(time, {.leastDecimals = 2});
