@@ -1,6 +1,5 @@
 
 #include "engine/storage/IPreferences.h"
-#include "engine/ui/graphics/CanvasGroup.h"
 #include "game/Lobby/src/Feature/Tutorial/GlobalLobbyTutorialService.h"
 #include "game/Lobby/src/Feature/Tutorial/LobbyPointerService.h"
 #include "game/Lobby/tests/LobbyModelsTest.h"
@@ -26,7 +25,8 @@ protected:
     std::vector<Handle<StaticHandPointerView>> Hands() { return root.GetAllInChildren<StaticHandPointerView>(); }
     bool HandShows() {
         const auto hands = Hands();
-        return !hands.empty() && hands.front()->GetNode().IsActive() && hands.front()->GetCanvasGroup().Alpha() > 0.5F;
+        return !hands.empty() && hands.front()->GetNode().IsActive() &&
+               !hands.front()->GetNode().Get<Animator>()->GetBool("hide");
     }
 };
 

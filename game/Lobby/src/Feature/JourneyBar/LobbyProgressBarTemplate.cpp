@@ -18,7 +18,7 @@ constexpr float DotSize = 60;
 constexpr float RewardSize = 120;
 constexpr float MarkerSize = 96;
 constexpr float LineLength = 76;
-constexpr float ActiveX = 190;
+constexpr float ActiveX = 236;
 
 constexpr theme::TextStyle LevelStyle{.name = "Level", .font = theme::fonts::Numbers, .size = 40, .wrap = false};
 
