@@ -168,6 +168,16 @@ TEST_F(ViewsTest, TheSafeZoneIsFullyVisibleUntilItMoves) {
     EXPECT_FALSE(UiRectExtensions::IsFullyVisibleFrom(*zone, root));
 }
 
+TEST_F(ViewsTest, CroppingAnEdgeLeavesTheOthers) {
+    const auto rect = root.AddChild("Rect");
+    rect->SetPivot({0.25F, 1});
+    UiRectExtensions::SetLeft(*rect, 8);
+    UiRectExtensions::SetTop(*rect, 4);
+    UiRectExtensions::SetRight(*rect, 16);
+    UiRectExtensions::SetBottom(*rect, 2);
+    EXPECT_EQ(rect->WorldRect(), root.WorldRect().Inset({8, 2, 16, 4}));
+}
+
 TEST(ExtensionsTest, AnEventCallerKeepsItsCallbackUntilCleared) {
     int calls = 0;
     EventCaller caller([&] { ++calls; });

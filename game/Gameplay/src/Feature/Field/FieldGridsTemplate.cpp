@@ -15,10 +15,9 @@ constexpr float CellSize = FieldGridsView::CellSize;
 constexpr Color LandingColor = Color::Hex(0x6CC4B7);
 
 // The selected colour's numbers are larger and heavier, so that colour is not the only cue.
-constexpr theme::TextStyle PlainNumber{
-    .name = "Number", .font = theme::fonts::Small, .size = theme::LeastTextSize, .wrap = false};
+constexpr theme::TextStyle PlainNumber{.name = "Number", .font = theme::fonts::Small, .size = 38, .wrap = false};
 constexpr theme::TextStyle SelectedNumber{
-    .name = "SelectedNumber", .font = theme::fonts::Numbers, .size = 48, .wrap = false};
+    .name = "SelectedNumber", .font = theme::fonts::Numbers, .size = 50, .wrap = false};
 
 Handle<Shape> AddShape(Node& node, Shape::Options options) {
     options.raycastTarget = false;
