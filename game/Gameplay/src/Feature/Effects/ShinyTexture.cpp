@@ -22,7 +22,10 @@ void ShinyTexture::Setup(Sprite texture, PolyCells cells) {
 }
 
 Task<> ShinyTexture::PlayAsync(CancellationToken token) {
-    co_await WaitUntil([this] { return !cells_.front() || cells_.front()->IsHideAnimationCompleted(); }, token);
+    // The fade begins only with the next colour, which an emoji holds back. Until then the pieces would hide the shine.
+    const auto cell = cells_.front();
+    co_await WaitWhile([&] { return cell && (cell->IsGridObjectsVisible() || !cell->IsHideAnimationCompleted()); },
+                       token);
     parts_.shinyEffect->Play();
     parts_.canvas->SetEnabled(true);
     co_await Delay(parts_.shinyDuration, token);

@@ -26,8 +26,8 @@ Animator::Options LightMotion(const Handle<Node>& button, const Handle<Node>& bu
 
 void AddTooltip(Node& root, HintButtonView::Parts& parts) {
     const auto tooltip = root.AddChild(
-        "Tooltip", {.size = {700, 170}, .anchor = Anchor::Top, .offset = {0, 52}, .pivot = Vec2(0.1F, 0)});
-    theme::Panel(*tooltip, {.size = Vec2(44), .anchor = Anchor::At({0.1F, 0}), .pivot = Vec2(0.5F)},
+        "Tooltip", {.size = {700, 170}, .anchor = Anchor::Top, .offset = {0, 52}, .pivot = Vec2(0.085F, 0)});
+    theme::Panel(*tooltip, {.size = Vec2(44), .anchor = Anchor::At({0.085F, 0}), .pivot = Vec2(0.5F)},
                  {"Tail", theme::colors::Ink, 8})
         ->GetNode()
         .SetRotation(45);

@@ -11,9 +11,9 @@ constexpr Vec2 ButtonSize{130, 140};
 constexpr float SideMargin = 32;
 
 Handle<ResetButtonView> AddResetButton(Node& parent) {
-    const auto button = theme::IconButton(parent, {.size = {146, 156}}, {.name = "Reset", .icon = "reset"});
-    button.icon->GetNode().Place({.size = Vec2(116), .offset = {-2, 2}});
-    const auto dot = theme::Panel(*button.face, {.size = Vec2(46)}, {.name = "Color", .radius = Corners::Round});
+    const auto button = theme::IconButton(parent, {.size = ButtonSize}, {.name = "Reset", .icon = "reset"});
+    button.icon->GetNode().Place({.size = Vec2(104), .offset = {-2, 2}});
+    const auto dot = theme::Panel(*button.face, {.size = Vec2(42)}, {.name = "Color", .radius = Corners::Round});
     dot->SetBorderWidth(3);
     dot->SetBorderColor(theme::colors::Edge);
     return button.node->Add<ResetButtonView>(PanelButtonView::Parts{button.button, button.node->Add<CanvasGroup>()},

@@ -16,7 +16,7 @@ public:
         Handle<HintButtonView> hintButtonView;
         Handle<SettingsButtonView> settingsButtonView;
         Handle<LayoutElement> layoutElement;
-        float resetButtonEnabledLayoutElementHeight = 180;
+        float resetButtonEnabledLayoutElementHeight = 170;
     };
 
     explicit BottomPanelView(Parts parts) : parts_(std::move(parts)) {}

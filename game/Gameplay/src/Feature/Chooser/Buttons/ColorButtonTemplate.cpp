@@ -71,7 +71,8 @@ Handle<Image> AddRing(Node& parent, std::string_view sprite, Color color, float 
 }  // namespace
 
 Handle<ColorButtonView> BuildColorButton(Node& root) {
-    root.Place({.size = {150, 160}});
+    // At this width a long row shows a cut button at its ends, which says that it scrolls.
+    root.Place({.size = {158, 160}});
     root.Add<Image>(Image::Options{.color = Color::Clear});
     const auto body = root.AddChild("Body", {});
 

@@ -27,8 +27,8 @@ public:
         Handle<Node> filledImage;
         Handle<Node> tickImage;
         Plate bigRight, bigAll, smallRight, smallAll;
-        Vec2 idleSize{76};
-        Vec2 chosenSize{112};
+        Vec2 idleSize{62};
+        Vec2 chosenSize{92};
     };
 
     explicit ColorNodeView(Parts parts) : parts_(std::move(parts)) {}

@@ -10,7 +10,7 @@ namespace quillon {
 namespace {
 
 /// As high as the necks of the plates' sprites.
-constexpr float BarHeight = 36;
+constexpr float BarHeight = 30;
 
 Handle<Shape> AddDisc(Node& parent, std::string name, float share, Color color) {
     const Anchor middle{.min = Vec2(0.5F - share / 2), .max = Vec2(0.5F + share / 2)};
@@ -44,7 +44,7 @@ Handle<ColorNodeView> AddNode(Node& parent) {
     color->SetBorderColor(theme::colors::Edge);
     parts.colorImage = color;
     parts.tickImage = AddDisc(*node, "Tick", 0.84F, theme::colors::Teal)->GetNode();
-    theme::Icon(*parts.tickImage, {.size = Vec2(60)}, "check", Color::White);
+    theme::Icon(*parts.tickImage, {.size = Vec2(50)}, "check", Color::White);
     return node->Add<ColorNodeView>(parts);
 }
 
@@ -56,7 +56,7 @@ Handle<ColorSliderView> BuildColorSlider(Node& root) {
     Node& bar = theme::Panel(root, {.size = {0, BarHeight}}, {"Bar", theme::colors::Card, 0})->GetNode();
     bar.Add<LayoutElement>(LayoutElement::Options{.width = {.min = 0, .preferred = 150}});
     Node& track =
-        theme::Panel(bar, Placement::Fill(Insets::Symmetric(-7, 11)), {"Track", theme::colors::Well, 0})->GetNode();
+        theme::Panel(bar, Placement::Fill(Insets::Symmetric(-5, 9)), {"Track", theme::colors::Well, 0})->GetNode();
     const auto fill = track.AddChild("Fill")->Add<Image>(
         Image::Options{.color = theme::colors::Teal, .fill = Fill::FromLeft, .fillAmount = 0, .raycastTarget = false});
     return root.Add<ColorSliderView>(ColorSliderView::Parts{.node = node, .fillRect = bar, .sliderImage = fill});
@@ -70,6 +70,7 @@ Handle<ColorProgressSliderView> BuildColorProgressSlider(Node& root) {
     return root.Add<ColorProgressSliderView>(
         ColorProgressSliderView::Parts{.canvasGroup = content->Add<CanvasGroup>(CanvasGroup::Options{.alpha = 0}),
                                        .rect = content,
+                                       .row = root.GetInParents<LayoutElement>(),
                                        .colorSliderPrefab = Template("ColorSlider", BuildColorSlider)});
 }
 

@@ -21,7 +21,9 @@ ColorSliderProgressionHandler::ColorSliderProgressionHandler(ColorProgressSlider
                                                              std::shared_ptr<GameTableModel> gameTableModel)
     : ColorProgressionHandlerBase(std::move(gameStateModel), std::move(gameTableModel)),
       view_(view),
-      resetButton_(resetButton) {}
+      resetButton_(resetButton) {
+    view.TakeRoom();
+}
 
 void ColorSliderProgressionHandler::Initialize(int, const std::vector<ColorInfo>& colors) {
     subscriptions_ +=
