@@ -10,6 +10,11 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// Watching returned stack frames doubles the time of every test. ASAN_OPTIONS can switch it back on.
+extern "C" const char* __asan_default_options() {
+    return "detect_stack_use_after_return=0";
+}
+
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
