@@ -26,6 +26,13 @@ struct DensestLevel {
         return painter.Paint();
     }
 
+    Container& Module() const { return *game.Resolve<Container>("GameplayModule"); }
+    auto& Selected() const { return Module().Resolve<GameStateModel>()->ColorIndex; }
+    const auto& Colors() const { return Module().Resolve<GameTableModel>()->Polyominoes(); }
+    int LargestColor() const {
+        return std::ranges::max_element(Colors(), {}, [](auto& color) { return color.second.size(); })->first;
+    }
+
     LevelData level = std::ranges::max(BuiltLevels(), {}, [](const LevelData& built) {
         return std::ranges::count_if(built.gridConfig.field, [](auto& cell) { return !cell.shapeId.empty(); });
     });
@@ -42,17 +49,12 @@ void DragFrame(benchmark::State& state) {
     DensestLevel run;
     const BareBoard board(run.game, run.level);
     BoardPlayer hand(run.game, [&] { run.Frame(); });
-    const auto module = run.game.Resolve<Container>("GameplayModule");
-    const auto& colors = module->Resolve<GameTableModel>()->Polyominoes();
-    auto& selected = module->Resolve<GameStateModel>()->ColorIndex;
-
-    const int largest = std::ranges::max_element(colors, {}, [](auto& color) { return color.second.size(); })->first;
-    for (const auto& [colorIndex, pieces] : colors) {
-        if (colorIndex == largest || state.range(0) == 0) continue;
-        selected.SetValue(colorIndex);
+    for (const auto& [colorIndex, pieces] : run.Colors()) {
+        if (colorIndex == run.LargestColor() || state.range(0) == 0) continue;
+        run.Selected().SetValue(colorIndex);
         hand.SolveColor();
     }
-    selected.SetValue(largest);
+    run.Selected().SetValue(run.LargestColor());
     run.loop.Step(60);
 
     if (!hand.Take(*hand.Pieces(PolyominoGamePosition::Table).front())) return state.SkipWithError("Nothing was taken");
@@ -66,6 +68,17 @@ void DragFrame(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(run.engine.GetScene().NodeCount());
 }
 BENCHMARK(DragFrame)->ArgName("others_placed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+/// The frame that selects the colour of the most pieces, or leaves it. It may be one that places a piece.
+void ColorChangeFrame(benchmark::State& state) {
+    DensestLevel run;
+    const BareBoard board(run.game, run.level);
+    for (auto _ : state) {
+        run.Selected().SetValue(run.Selected().Value() == run.LargestColor() ? 0 : run.LargestColor());
+        benchmark::DoNotOptimize(&run.Frame());
+    }
+}
+BENCHMARK(ColorChangeFrame)->Unit(benchmark::kMillisecond);
 
 /// The board's share in opening a level, up to its first frame, and in closing it. Budget for the opening: 30 ms.
 void OpenAndCloseBoard(benchmark::State& state) {

@@ -1,6 +1,5 @@
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "game/Gameplay/src/Feature/Pieces/PolyominoHolderView.h"
-#include "game/Gameplay/src/Feature/Tray/TableGroupView.h"
 #include "game/Gameplay/tests/Play/PlayTest.h"
 
 namespace quillon {
@@ -29,7 +28,19 @@ TEST_F(TrayTest, FortyPiecesAllLieInTheOpen) {
     Screenshot("board-forty");
 }
 
-TEST_F(TrayTest, OneMoreIsReportedAndCanStillBePlayed) {
+TEST_F(TrayTest, ACrowdedColourIsSpreadOut) {
+    Open(Built("owl_1"));
+    ASSERT_GT(hand->Pieces(Table).size(), 16);
+    std::vector<Vec2> laid;
+    for (const auto& piece : hand->Pieces(Table)) {
+        for (const auto& cell : piece->Cells()) {
+            for (const Vec2& other : laid) ASSERT_GT(distance(other, cell->WorldPosition()), TableCellSize - 1);
+            laid.push_back(cell->WorldPosition());
+        }
+    }
+}
+
+TEST_F(TrayTest, AFortyFirstPieceIsReportedAndCanStillBePlayed) {
     Open(Crowd(41));
     EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("can't find empty position for polyomino!")));
     hand->SolveColor();

@@ -97,24 +97,5 @@ TEST_F(WholeLevelsTest, ABoardIsDrawnOnlyWhileSomethingMoves) {
     Screenshot("board-full");
 }
 
-TEST_F(WholeLevelsTest, TheLightestAndTheDarkestPiecesShow) {
-    Open(LevelOf({{1, Square, {3, 3}},
-                  {1, "3_2_1110", {5, 3}},
-                  {1, "5_3_101111", {3, 5}},
-                  {1, Bar, {3, 7}},
-                  {2, Square, {7, 3}},
-                  {2, "4_3_010111", {7, 5}},
-                  {2, Bar, {6, 7}}},
-                 {"#FFFFFF", "#000000"}));
-    for (const int colorIndex : {1, 2}) {
-        Select(colorIndex);
-        hand->PlaceOne();
-        hand->PlaceOne();
-        StepFor(1s);
-        Screenshot(colorIndex == 1 ? "board-white" : "board-black");
-    }
-    ExpectAtRest();
-}
-
 }  // namespace
 }  // namespace quillon

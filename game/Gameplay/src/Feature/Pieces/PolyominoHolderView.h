@@ -109,7 +109,7 @@ private:
 };
 
 /// The size of a piece's cells while it lies in the tray.
-inline constexpr float TableCellSize = 48;
+inline constexpr float TableCellSize = 44;
 
 Handle<PolyominoHolderView> BuildPolyominoHolder(Node& root);
 

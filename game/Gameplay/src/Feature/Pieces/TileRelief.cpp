@@ -11,14 +11,16 @@ void TileRelief::Draw(DrawList& list, Color color) {
     const Color fade = Color::White.WithAlpha(color.a / Alpha());
     const Rect square = GetNode().LocalRect().Inset(Insets::All(Reach));
     const auto part = [&](Vec2 from, Vec2 to) { return Rect{square.At(from), square.At(to)}; };
-    const float radius = square.Width() * 0.2F;
+    const float radius = square.Width() * 0.18F;
 
     const Color groove = Lerp(fill_, color.WithAlpha(1), Alpha());
-    const Color lip = Lerp(fill_, Lerp(theme::colors::Ink, Color::Black, 0.5F), 0.22F);
-    list.AddShape(part({0.02F, 0.02F}, {0.98F, 0.98F}), {.radius = radius * 1.15F, .fill = groove}, fade);
+    // A little shaded, so that a white outline shows around a white piece too.
+    const Color face = Lerp(fill_, theme::colors::Ink, 0.07F);
+    const Color lip = Lerp(fill_, Lerp(theme::colors::Ink, Color::Black, 0.5F), 0.26F);
+    list.AddShape(square, {.fill = groove}, fade);
     list.AddShape(part({0.05F, 0.04F}, {0.95F, 0.6F}), {.radius = radius, .fill = lip}, fade);
     list.AddShape(part({0.05F, 0.14F}, {0.95F, 0.95F}),
-                  {.radius = radius, .fill = Lerp(fill_, Color::White, 0.14F), .bottomFill = fill_}, fade);
+                  {.radius = radius, .fill = Lerp(face, Color::White, 0.14F), .bottomFill = face}, fade);
     list.AddShape(part({0.18F, 0.75F}, {0.44F, 0.84F}),
                   {.radius = Corners::Round, .fill = Color::White.WithAlpha(0.5F)}, fade);
 }
