@@ -142,6 +142,23 @@ TEST_F(ChooserTest, TheSliderLeadsThroughTheColoursAndItsButtonResets) {
     EXPECT_THAT(Stops(), ElementsAre(Filled, Filled, Filled));
 }
 
+TEST_F(ChooserTest, ThePanelEntersFromLeftToRightAndLeavesAsOne) {
+    Begin(Stripes(3));
+    const auto shown = [&] {
+        const auto shows = [](const IAnimatedView& view) { return view.AnimatedCanvasGroup().Alpha() > 0; };
+        return std::vector{shows(Panel().GetHintButtonView()), shows(ButtonOf(1)),
+                           shows(Panel().GetSettingsButtonView())};
+    };
+    StepFor(0.1s);
+    EXPECT_THAT(shown(), ElementsAre(true, false, false));
+    StepFor(0.2s);
+    EXPECT_THAT(shown(), ElementsAre(true, true, false));
+    StepFor(0.6s);
+    EXPECT_THAT(shown(), ElementsAre(true, true, true));
+    Await(panel->ExitAsync({}, {}));
+    EXPECT_THAT(shown(), ElementsAre(false, false, false));
+}
+
 TEST_F(ChooserTest, ControlsAtRestAreNotRedrawn) {
     for (const int slider : {0, 1}) {
         settings->gameplayProgressionInsteadColorChoose = slider;

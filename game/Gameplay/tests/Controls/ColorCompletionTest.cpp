@@ -76,6 +76,13 @@ TEST_F(ColorCompletionTest, ASingleEmojiRepeatsAndNoneShowsNothing) {
     EXPECT_EQ(Praise(*NewModel({0}), 1), "");
 }
 
+TEST_F(ColorCompletionTest, APopupWithNoPictureClosesAtOnce) {
+    const auto popup = Navigator().NavigateAndWaitForClose(NavigationRoutes::ColorEmojiPopup);
+    Step(5);
+    EXPECT_TRUE(popup.IsDone());
+    EXPECT_THAT(Windows(), IsEmpty());
+}
+
 TEST_F(ColorCompletionTest, PlayTimeRunsFromTheLastEmojiAndNotInTheSettingsOrOutOfFocus) {
     const auto model = NewModel({0});
     const auto lifecycle = container.Resolve<IAppLifecycleEventsProvider>();
