@@ -5,6 +5,7 @@
 #include "engine/shell/IApplication.h"
 #include "engine/storage/IPreferences.h"
 #include "game/Lobby/src/Feature/Flow/LobbyErrorSyncModel.h"
+#include "game/Lobby/src/Feature/Settings/SettingPopupPresenter.h"
 #include "game/Lobby/src/Feature/Tutorial/GlobalLobbyTutorialService.h"
 #include "game/Lobby/src/Feature/Tutorial/HardTextLobbyTutorialPresenter.h"
 #include "game/Lobby/src/Feature/Tutorial/LobbyPointerService.h"
@@ -24,6 +25,7 @@
 namespace quillon {
 
 void LobbyInstaller::InstallBindings(Container& container) {
+    container.Bind<SettingPopupPresenter>().ToSelf().AsTransient();
     container.Bind<HardTextLobbyTutorialPresenter>().ToSelf().AsTransient();
 }
 
@@ -35,6 +37,7 @@ void LobbyGlobalInstaller::InstallBindings(Container& container) {
 }
 
 void LobbyGlobalInstaller::BindRoutes(Container& container) const {
+    BindRoute<SettingPopupPresenter>(container, NavigationRoutes::SettingPopup, SubContainerInstanceGetter());
     BindRoute<HardTextLobbyTutorialPresenter>(container, NavigationRoutes::HardTextLobbyTutorial,
                                               SubContainerInstanceGetter());
 }
@@ -54,6 +57,7 @@ void LobbyGlobalInstaller::BindModels(Container& container) {
 }
 
 void LobbyGlobalInstaller::RegisterTemplates(Container& container) {
+    RegisterTemplate(container, SettingPopupView::Key, BuildSettingPopup);
     RegisterTemplate(container, HardTextLobbyTutorialView::Key, BuildHardTextLobbyTutorial);
 }
 
