@@ -10,12 +10,14 @@
 #include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
 #include "game/CurrencyAnimator/src/Feature/CurrencyAnimatorGlobalInstaller.h"
 #include "game/DailyReward/src/Feature/DailyRewardGlobalInstaller.h"
+#include "game/DebugPanel/src/Feature/DebugPanelGlobalInstaller.h"
 #include "game/Dlc/src/Feature/DlcModuleGlobalInstaller.h"
 #include "game/ErrorsModule/src/Feature/ErrorsModuleGlobalInstaller.h"
 #include "game/FirebaseAnalyticsModule/src/Feature/FirebaseAnalyticsModuleGlobalInstaller.h"
 #include "game/GDPR/src/Feature/ConsentGlobalInstaller.h"
 #include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
 #include "game/Gameplay/src/Feature/GameplayModuleGlobalInstaller.h"
+#include "game/Gameplay/src/Feature/TutorialGameplayModuleGlobalInstaller.h"
 #include "game/Helpers/src/Feature/HelpersGlobalInstaller.h"
 #include "game/Lobby/src/Feature/LobbyGlobalInstaller.h"
 #include "game/Localization/src/Feature/LocalizationGlobalInstaller.h"
@@ -48,6 +50,7 @@ void InstallModules(Container& container) {
     container.Install<AntiFraudModuleGlobalInstaller>();
     container.Install<UserProfileGlobalInstaller>();
     container.Install<GameplayModuleGlobalInstaller>();
+    container.Install<TutorialGameplayModuleGlobalInstaller>();
     container.Install<LobbyGlobalInstaller>();
     container.Install<SplashModuleGlobalInstaller>();
     container.Install<AdvertisementModuleGlobalInstaller>();
@@ -59,6 +62,7 @@ void InstallModules(Container& container) {
     container.Install<ConsentGlobalInstaller>();
     container.Install<NotificationModuleGlobalInstaller>();
     container.Install<AppTrackingTransparencyModuleGlobalInstaller>();
+    container.Install<DebugPanelGlobalInstaller>();
 }
 
 }  // namespace quillon

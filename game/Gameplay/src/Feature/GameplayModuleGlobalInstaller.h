@@ -5,7 +5,10 @@
 
 namespace quillon {
 
-using ProgressiveGameplayModuleInstaller = GameplayModuleInstaller;
+/// The common bindings, and the saving of a level's progress.
+struct ProgressiveGameplayModuleInstaller {
+    void InstallBindings(Container& container);
+};
 
 class GameplayModuleGlobalInstaller final : public GlobalInstallerBase<ProgressiveGameplayModuleInstaller> {
 public:

@@ -30,7 +30,9 @@ bool PolyominoHolderView::CanBePlacedInGrid(const GridCells& nearestGrids) const
 
 void PolyominoHolderView::InsertCellsIntoGrid(const GridCells& gridCells) {
     for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->SetNearestGridCell(gridCells.at(i));
-    Snap();
+    // A saved board is laid out within one frame, in which the sounds of all its pieces would add up to a bang.
+    const bool restoring = Services().gameStateModel->State.Value() == GameState::Initialization;
+    Snap(!restoring || Services().gameTableModel->GetPoliesCount(PolyominoGamePosition::Grid) == 0);
 }
 
 void PolyominoHolderView::PlaceInTable(int siblingIndex, bool placeInOrigin, bool animated) {

@@ -7,6 +7,8 @@ namespace quillon {
 /// The screen of an ordinary level.
 class ClassicGameplayView final : public BaseGameplayView {
 public:
+    static constexpr auto Key = "Popups/GameplayMainPanel";
+
     explicit ClassicGameplayView(Parts parts) : BaseGameplayView(std::move(parts)) {}
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Tarnwell.Core/src/Infrastructure/GlobalInstallerBase.h"
+
+namespace quillon {
+
+class DebugPanelGlobalInstaller final : public GlobalInstallerBase<NoPrivateBindings> {
+public:
+    DebugPanelGlobalInstaller() : GlobalInstallerBase("DebugPanel") {}
+
+    void InstallBindings(Container& container) override;
+};
+
+}  // namespace quillon
