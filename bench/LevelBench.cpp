@@ -1,0 +1,106 @@
+#include <benchmark/benchmark.h>
+
+#include "app/driver/Driver.h"
+#include "engine/storage/IPreferences.h"
+#include "engine/ui/graphics/Painter.h"
+#include "game/Navigation/src/Infrastructure/INavigation.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+#include "game/UserProfile/src/Infrastructure/IUserProfile.h"
+#include "services/consent/LocalConsentPlatform.h"
+#include "tests/support/BareBoard.h"
+#include "tests/support/BoardPlayer.h"
+#include "tests/support/StandInRoute.h"
+#include "tests/support/TempDir.h"
+
+namespace quillon {
+namespace {
+
+/// The whole game after its start-up, with the level of the most pieces at hand.
+struct StartedGame {
+    StartedGame() {
+        while (navigation.OpenWindows() != std::vector{NavigationRoutes::TutorialGameplay}) Frame();
+    }
+
+    /// Logic and batching.
+    void Frame() {
+        if (const auto errors = driver.Step(1); !errors.empty()) throw std::runtime_error(errors.front());
+        painter.Paint();
+    }
+
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) Frame();
+    }
+
+    /// With an empty board. The frames run back to back, so its waits take no time.
+    void OpenLevel() {
+        const std::string puzzleId = level.levelId.substr(0, level.levelId.rfind('_'));
+        const Task<> opening = navigation.Navigate(
+            NavigationRoutes::GameplayScene,
+            {.parameters = {{NavigationParams::PuzzleId, puzzleId}, {NavigationParams::LevelId, level.levelId}}});
+        while (!opening.IsDone()) Frame();
+    }
+
+    void CloseLevel() {
+        navigation.TryToClose(NavigationRoutes::GameplayScene);
+        Frames(30);
+        game.Resolve<IUserProfile>()->SetGenericPuzzlesProgression({});
+    }
+
+    LevelData level = std::ranges::max(BuiltLevels(), {}, &LevelData::actions);
+    TempDir folder;
+    Driver driver{{.application = Game::Identity(),
+                   .dataFolder = folder.Path(),
+                   .headless = Engine::Headless{.now = SystemClock().UtcNow()}},
+                  [](Container& container) {
+                      BindStandInRoute(container, NavigationRoutes::TutorialGameplay);
+                      container.Resolve<IPreferences>()->SetString(LocalConsentPlatform::AnswerKey,
+                                                                   LocalConsentPlatform::Declined);
+                  }};
+    Container& game = driver.GetContainer();
+    INavigation& navigation = *game.Resolve<INavigation>();
+    Painter painter{*game.Resolve<Scene>()};
+};
+
+template <class Work>
+double SecondsOf(Work work) {
+    const SystemClock stopwatch;
+    work();
+    return stopwatch.Monotonic().count();
+}
+
+/// From the request for the route until it is open, its saves included. Budget: 30 ms.
+void OpenLevel(benchmark::State& state) {
+    StartedGame run;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.SetIterationTime(SecondsOf([&] { run.OpenLevel(); }));
+        run.CloseLevel();
+    }
+    state.SetLabel(run.level.levelId);
+}
+BENCHMARK(OpenLevel)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// The frame in which a piece is let go on its place, its save included, for every piece of the level. The slowest
+/// also completes a colour or wins. Budget: 8 ms.
+void PlacingFrame(benchmark::State& state) {
+    StartedGame run;
+    double lastFrame = 0;
+    double slowest = 0;
+    BoardPlayer hand(run.game, [&] { lastFrame = SecondsOf([&] { run.Frame(); }); });
+    for (int placed = 0; [[maybe_unused]] auto iteration : state) {
+        if (placed++ % run.level.actions == 0) {
+            run.CloseLevel();
+            run.OpenLevel();
+            run.Frames(90);
+        }
+        hand.PlaceOne();
+        state.SetIterationTime(lastFrame);
+        slowest = std::max(slowest, lastFrame);
+    }
+    state.SetLabel(run.level.levelId);
+    state.counters["slowest_ms"] = slowest * 1000;
+}
+BENCHMARK(PlacingFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quillon

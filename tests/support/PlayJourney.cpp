@@ -1,0 +1,107 @@
+#include "tests/support/PlayJourney.h"
+
+#include "game/DebugPanel/src/Infrastructure/IDebugPanelProvider.h"
+#include "game/GDPR/src/Infrastructure/IConsentService.h"
+#include "game/GameCommon/src/Infrastructure/Levels/LevelProgressHelper.h"
+#include "game/GameCommon/src/Infrastructure/Loading/ILoadingPopupService.h"
+#include "game/Lobby/src/Infrastructure/Tutorial/GlobalLobbyTutorialModel.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+#include "game/ProjectItems/src/Infrastructure/InventoryItems.h"
+#include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
+#include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
+#include "game/UserProfile/src/Infrastructure/IUserProfile.h"
+#include "game/UserProfile/src/Infrastructure/Inventory/IBoosterManager.h"
+
+namespace quillon {
+
+void PlayJourney::StartPastTutorial() {
+    Launch();
+    const auto consent = Get<IConsentService>();
+    StepUntil("the consent flow", [&] { return consent->IsInitialized() || Find("ConsentDialogue/Card"); });
+    if (!consent->IsInitialized()) AnswerConsent();
+
+    const auto profile = Get<IUserProfile>();
+    StepUntil("the profile", [&] { return profile->Inited(); });
+    GenericData data = profile->GetGenericData();
+    const bool isNew = !std::exchange(data.isTutorialCompleted, true);
+    data.lastLobbyTutorialPassedStep = static_cast<int>(LobbyTutorialStep::Finish);
+    profile->SetGenericData(data);
+    FinishStartUp();
+
+    // A lobby that is stood in for has not done so.
+    if (const auto guide = Get<GlobalLobbyTutorialModel>(); !guide->IsInitialized()) guide->Initialize();
+    if (isNew)
+        Await(Get<IBoosterManager>()->GiveBoosterAsync(InventoryItems::BoosterHintID,
+                                                       Get<GameSettings>()->hintStartBalance));
+}
+
+void PlayJourney::OpenLevel(const std::string& puzzleId, int levelNumber) {
+    Get<ILoadingPopupService>()->StartDownloadScene(NavigationRoutes::GameplayScene,
+                                                    LevelParameters(puzzleId, levelNumber));
+    StepUntilPlayable();
+}
+
+void PlayJourney::StepUntilPlayable() {
+    StepUntil("the level", [this] {
+        return (IsOpen(NavigationRoutes::GameplayScene) || IsOpen(NavigationRoutes::TutorialGameplay)) &&
+               !IsOpen(NavigationRoutes::LevelLoadingPopup) && !IsOpen(NavigationRoutes::LobbyLoading);
+    });
+    // The rest of its entry.
+    StepFor(1s);
+}
+
+void PlayJourney::WinLevel() {
+    Player().SolveLevel();
+    StepUntilInLobby();
+}
+
+void PlayJourney::WinLevelByCheat() {
+    Get<IDebugPanelProvider>()->OnCheatWin.Raise();
+    StepUntilInLobby();
+}
+
+void PlayJourney::LeaveLevel() {
+    Tap("BottomPanel/Settings");
+    StepFor(0.5s);
+    Tap("GoToLobby/Button");
+    StepUntilInLobby();
+}
+
+void PlayJourney::Kill() {
+    namespace fs = std::filesystem;
+    const TempDir written;
+    fs::copy(options.dataFolder, written / "data", fs::copy_options::recursive);
+    Quit();
+    fs::remove_all(options.dataFolder);
+    fs::rename(written / "data", options.dataFolder);
+}
+
+RouteParameters PlayJourney::LevelParameters(const std::string& puzzleId, int levelNumber) {
+    const auto puzzle = Get<PuzzleCollection>()->Puzzles.at(puzzleId);
+    return {{NavigationParams::PuzzleId, puzzleId},
+            {NavigationParams::LevelId, puzzle->levellsIDs.at(levelNumber - 1)},
+            {NavigationParams::Difficulty, puzzle->difficulty},
+            {NavigationParams::TotalPuzzleLevelsCount, puzzle->levelsCount}};
+}
+
+PuzzleLevelProgress PlayJourney::SavedLevel(const std::string& puzzleId, int levelNumber) {
+    return LevelProgressHelper::GetLevelProgress(
+        LevelProgressHelper::GetPuzzleProgress(Get<IUserProfile>()->GetGenericPuzzlesProgression(), puzzleId),
+        Get<PuzzleCollection>()->Puzzles.at(puzzleId)->levellsIDs.at(levelNumber - 1));
+}
+
+int PlayJourney::HintBalance() {
+    return Await(Get<IBoosterManager>()->GetBoosterAsync(InventoryItems::BoosterHintID)).Count;
+}
+
+std::string_view PlayJourney::BoardModule() {
+    return IsOpen(NavigationRoutes::TutorialGameplay) ? "TutorialGameplayModule" : "GameplayModule";
+}
+
+void PlayJourney::StepUntilInLobby() {
+    StepUntil("the lobby",
+              [this] { return IsOpen(NavigationRoutes::LobbyScene) && !IsOpen(NavigationRoutes::LevelLoadingPopup); });
+}
+
+}  // namespace quillon

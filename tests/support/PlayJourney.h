@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/Navigation/src/Infrastructure/Routes/RouteValue.h"
+#include "game/UserProfile/src/Infrastructure/Profile/PuzzleProgress.h"
+#include "tests/support/BoardPlayer.h"
+#include "tests/support/JourneyTest.h"
+
+namespace quillon {
+
+/// A journey that plays levels. Link `test_play`.
+class PlayJourney : public JourneyTest {
+protected:
+    /// Starts the game as a player who has been through both tutorials, and runs until the lobby is open. A new
+    /// player gets the starting hints.
+    void StartPastTutorial();
+    /// Opens a level as the lobby does, under the curtain, and runs until that has lifted. Levels count from 1.
+    void OpenLevel(const std::string& puzzleId, int levelNumber = 1);
+    /// Runs until a level that is opening can be played.
+    void StepUntilPlayable();
+    /// Solves the open level with the pointer, and runs until the lobby is open and the curtain has lifted.
+    void WinLevel();
+    /// The same at once, as a tester does, with no piece placed.
+    void WinLevelByCheat();
+    /// Through the settings, as far as `WinLevel` goes.
+    void LeaveLevel();
+    /// Ends the game as a crash would: the next launch finds only what had been written by now.
+    void Kill();
+
+    /// Plays the tutorial's board while that is open, and else the ordinary one.
+    BoardPlayer Player() {
+        return {driver->GetContainer(), [this] { Step(); }, BoardModule()};
+    }
+    /// A model of that board.
+    template <class T>
+    T& Board() {
+        return *driver->GetContainer().Resolve<Container>(BoardModule())->Resolve<T>();
+    }
+
+    RouteParameters LevelParameters(const std::string& puzzleId, int levelNumber);
+    PuzzleLevelProgress SavedLevel(const std::string& puzzleId, int levelNumber = 1);
+    int HintBalance();
+
+private:
+    std::string_view BoardModule();
+    void StepUntilInLobby();
+};
+
+}  // namespace quillon
