@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "game/GameCommon/src/Infrastructure/Boosters/IBoosterSynchronizationManager.h"
 #include "game/Gameplay/src/Infrastructure/Hints/HintModel.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/GameArraySettings.h"
@@ -53,6 +54,8 @@ TEST_P(ClosingALevelTest, DuringAHint) {
     int balance = HintBalance();
     CloseAtEachFrame(0.6s, {}, [&] {
         StepFor(0.9s);
+        StepUntil("the balance", [this] { return Get<IBoosterSynchronizationManager>()->IsSynchronized.Value(); });
+        Step(2);
         Tap(Find(HintButton)->rect.Center());
         balance -= 1;
         EXPECT_EQ(Board<HintModel>().UsedHintCount(), 1);

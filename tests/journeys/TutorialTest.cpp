@@ -54,7 +54,6 @@ TEST_F(TutorialTest, ANewPlayerIsLedToTheWinAndGetsTheStartingHintsOnce) {
     StartTutorial();
     BoardPlayer player = Player();
     EXPECT_TRUE(ShowsText("Welcome!"));
-    Step(20);
     Screenshot("play-tutorial-first");
     for (const auto& piece : player.Pieces(Table)) {
         EXPECT_EQ(static_cast<bool>(player.Take(*piece)), piece->Model().shapeName == "7_2_11011111");

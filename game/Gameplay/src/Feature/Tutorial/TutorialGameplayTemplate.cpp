@@ -5,7 +5,7 @@
 #include "game/Gameplay/src/Feature/Field/FieldGridsView.h"
 #include "game/Gameplay/src/Feature/Panel/BottomPanelView.h"
 #include "game/Gameplay/src/Feature/Tutorial/TutorialBaseGameplayView.h"
-#include "game/Gameplay/src/Infrastructure/Tuning/PolySettings.h"
+#include "game/Gameplay/src/Feature/Pieces/PolyominoHolderView.h"
 #include "game/Theme/Theme.h"
 
 namespace quillon {
@@ -18,6 +18,7 @@ using GuidedPiece = TutorialAnimationView::GuidedPiece;
 constexpr int WordsSortOrder = 505;
 constexpr int HandSortOrder = 520;
 constexpr Seconds FadeTime = 0.25s;
+constexpr Vec2 WordsSize{940, 260};
 
 /// Something that shows during one step.
 struct Cue {
@@ -75,10 +76,10 @@ Handle<Node> AddWords(Node& parent, const Placement& placement, std::string_view
     return card;
 }
 
-constexpr Vec2 WordsSize{940, 260};
-
-/// A speech bubble over the hint button, and a ring that keeps spreading from it.
-void PointAtHintButton(Node& cue, float buttonX) {
+/// A ring that keeps spreading from under the hint button.
+Handle<Node> AddRipple(Node& panel, float buttonX) {
+    Node& cue = *panel.AddChild("Ripple");
+    cue.SetAsFirstSibling();
     const auto ring = cue.AddChild("Ring", {.size = Vec2(170), .offset = {buttonX, 0}});
     const auto line = ring->Add<Shape>(
         Shape::Options{.color = theme::colors::Coral, .radius = Corners::Round, .borderWidth = 8, .hollow = true});
@@ -87,7 +88,10 @@ void PointAtHintButton(Node& cue, float buttonX) {
                                       .tracks = {track::Scale(ring, {{0s, 0.85F}, {1.1s, 1.3F, Ease::OutQuad}}),
                                                  track::Alpha(line, {{0s, 0}, {0.2s, 1}, {1.1s, 0}})},
                                       .loop = true}}});
+    return cue;
+}
 
+void AddHintBubble(Node& cue, float buttonX) {
     constexpr float Above = 140;
     theme::Panel(cue, {.size = Vec2(64), .offset = {buttonX + 10, Above + 8}}, {"Tail", theme::colors::Ink, 10})
         ->GetNode()
@@ -128,7 +132,8 @@ Handle<TutorialBaseGameplayView> BuildTutorialGameplay(Node& root) {
     AddWords(*second, {.size = WordsSize, .offset = {0, -290}}, "sparkle", "tutorial/outlines");
 
     const auto hint = AddLayer(*screen.bottomPanel, "Hint");
-    PointAtHintButton(*hint, panel.GetHintButtonView().GetNode().AnchoredPosition().x);
+    const float hintX = panel.GetHintButtonView().GetNode().AnchoredPosition().x;
+AddHintBubble(*hint, hintX);
 
     const auto freePlay = theme::Heading(*screen.parts.advertiseSpacerRect,
                                          Placement::Fill({.left = theme::Margin, .right = theme::Margin, .top = 36}));
@@ -136,9 +141,9 @@ Handle<TutorialBaseGameplayView> BuildTutorialGameplay(Node& root) {
 
     const std::vector<Cue> cues{{Step::Shape1, Hidden(*first), 0.5s},
                                 {Step::Shape2, Hidden(*second), 0.3s},
-                                {Step::Hint, Hidden(*hint), 0.6s},
+                                {Step::Hint, Hidden(*hint), 0.6s}, {Step::Hint, Hidden(*AddRipple(*screen.bottomPanel, hintX)), 0.6s},
                                 {Step::SkipOnly, Hidden(freePlay->GetNode()), FadeTime}};
-    const Vec2 onField = PolySettings().takenScale;
+    const Vec2 onField(FieldGridsView::CellSize / TableCellSize);
     MovableHandAnimationConfig hand{.upToMoveScale = onField * 1.05F, .insertedScale = onField};
     hand.ease = Ease::InOutSine;
 
