@@ -13,6 +13,7 @@
 namespace quillon {
 
 class GridLayout;
+class IL12;
 class PuzzleItemImproveComponent;
 
 /// The length of a piece when there are `spacing` of them along an axis. That number is also the gap between them.
@@ -43,6 +44,9 @@ public:
         /// In place of the pieces: until the picture has come, and when it has not.
         Handle<Node> loadingNotice;
         Handle<Node> failureNotice;
+        Handle<Text> newLabel;
+        Handle<Text> limitedLabel;
+        Handle<Text> failureLabel;
     };
 
     explicit CarouselPuzzleItemView(Parts parts) : parts_(std::move(parts)) {}
@@ -50,6 +54,7 @@ public:
     /// Ends when the puzzle's pieces have been cut, or that has failed.
     std::function<Task<>()> RequestPixelatedImageAwaiter;
 
+    void SetLocalization(const IL12& l12) const;
     void Refresh(const LobbyPuzzlePtr& puzzleData) override { Init(puzzleData); }
     void Release() override;
     void OnPositionUpdated(float position) override;

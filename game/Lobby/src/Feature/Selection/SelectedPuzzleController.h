@@ -63,14 +63,17 @@ private:
     void OnCarouselStartedMove();
     void OnCarouselAtRest();
     void DropLevel();
+    /// For a card whose picture did not come, and which therefore has no level to play.
+    void RetryPixelPicture();
     void SetUpButtons() const;
     void OnPlayClicked();
 
+    void ProvideFinalPicture();
     Task<> GetFinalPictureAsync();
     void StopDownload() const;
 
     void OnBrushClicked(const std::string& puzzleId);
-    Task<> ImproveAsync(std::string puzzleId, CancellationToken token);
+    Task<> ImproveAsync(LobbyPuzzlePtr puzzle, CancellationToken token);
     Task<> PlayImproveAnimationAsync(std::string puzzleId, CancellationToken token);
     void SaveAsComplete(const LobbyPuzzlePtr& puzzle) const;
     void SendImproveClick(const LobbyPuzzlePtr& puzzle) const;
@@ -96,7 +99,7 @@ private:
     std::optional<std::string> currentLevelId_;
     CancellationSource selectingLevel_;
     CancellationSource improveCancellationSource_;
-    bool improving_ = false;
+    Task<> improving_;
     Subscriptions subscriptions_;
 };
 
