@@ -1,10 +1,22 @@
 #include "game/Lobby/src/Feature/LobbyGlobalInstaller.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/shell/IApplication.h"
 #include "engine/storage/IPreferences.h"
+#include "game/AudioModule/src/Infrastructure/IAudioManager.h"
+#include "game/DailyReward/src/Infrastructure/IDailyModel.h"
+#include "game/GameCommon/src/Infrastructure/Levels/FinalImagePreloadManager.h"
+#include "game/GameCommon/src/Infrastructure/Loading/ILoadingPopupService.h"
+#include "game/Lobby/src/Feature/BottomPanel/LobbyBottomPanelPresenter.h"
 #include "game/Lobby/src/Feature/Flow/LobbyErrorSyncModel.h"
+#include "game/Lobby/src/Feature/Flow/LobbyPresenter.h"
+#include "game/Lobby/src/Feature/Library/LobbyDeviceCloseView.h"
+#include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
+#include "game/Lobby/src/Feature/Prompts/AdLoadingPresenter.h"
+#include "game/Lobby/src/Feature/Prompts/AskPopupPresenter.h"
+#include "game/Lobby/src/Feature/Selection/SelectedPuzzleController.h"
 #include "game/Lobby/src/Feature/Settings/SettingPopupPresenter.h"
 #include "game/Lobby/src/Feature/Tutorial/GlobalLobbyTutorialService.h"
 #include "game/Lobby/src/Feature/Tutorial/HardTextLobbyTutorialPresenter.h"
@@ -14,6 +26,7 @@
 #include "game/Lobby/src/Infrastructure/Journey/LobbyProgressModel.h"
 #include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleImageModel.h"
 #include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleLoadService.h"
+#include "game/Localization/src/Infrastructure/IL12.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
@@ -25,6 +38,9 @@
 namespace quillon {
 
 void LobbyInstaller::InstallBindings(Container& container) {
+    container.Bind<LobbyPresenter>().ToSelf().AsTransient();
+    container.Bind<AskPopupPresenter>().ToSelf().AsTransient();
+    container.Bind<AdLoadingPresenter>().ToSelf().AsTransient();
     container.Bind<SettingPopupPresenter>().ToSelf().AsTransient();
     container.Bind<HardTextLobbyTutorialPresenter>().ToSelf().AsTransient();
 }
@@ -37,12 +53,17 @@ void LobbyGlobalInstaller::InstallBindings(Container& container) {
 }
 
 void LobbyGlobalInstaller::BindRoutes(Container& container) const {
+    BindRoute<LobbyPresenter>(container, NavigationRoutes::LobbyScene, SubContainerInstanceGetter());
+    BindRoute<AskPopupPresenter>(container, NavigationRoutes::AskPopup, SubContainerInstanceGetter());
+    BindRoute<AdLoadingPresenter>(container, NavigationRoutes::AdLoadingPopup, SubContainerInstanceGetter());
     BindRoute<SettingPopupPresenter>(container, NavigationRoutes::SettingPopup, SubContainerInstanceGetter());
     BindRoute<HardTextLobbyTutorialPresenter>(container, NavigationRoutes::HardTextLobbyTutorial,
                                               SubContainerInstanceGetter());
 }
 
 void LobbyGlobalInstaller::BindModels(Container& container) {
+    container.Bind<LobbyLibraryPresenter>().ToSelf().AsCached();
+    container.Bind<LobbyBottomPanelPresenter>().ToSelf().AsCached();
     container.Bind<LobbyLevelsModel>().ToSelf().AsCached();
     container.Bind<LobbyPuzzleLoadService, IDisposable>().To<LobbyPuzzleLoadService>().AsCached();
     container.Bind<LobbyPuzzleImageModel>().ToSelf().AsCached();
@@ -51,12 +72,16 @@ void LobbyGlobalInstaller::BindModels(Container& container) {
     container.Bind<GlobalLobbyTutorialModel>().ToSelf().AsCached();
     container.Bind<LobbyErrorSyncModel>().ToSelf().AsCached();
 
+    container.Bind<SelectedPuzzleController>().ToSelf().AsTransient();
     container.Bind<LobbyVersionModel>().ToSelf().AsTransient();
     container.Bind<LobbyPointerService>().ToSelf().AsTransient();
     container.Bind<LobbyProgressModel>().ToSelf().AsTransient();
 }
 
 void LobbyGlobalInstaller::RegisterTemplates(Container& container) {
+    RegisterTemplate(container, LobbyDeviceCloseView::Key, BuildLobbyMainMenu);
+    RegisterTemplate(container, AskPopupView::Key, BuildAskPopup);
+    RegisterTemplate(container, AdLoadingView::Key, BuildAdLoadingPopup);
     RegisterTemplate(container, SettingPopupView::Key, BuildSettingPopup);
     RegisterTemplate(container, HardTextLobbyTutorialView::Key, BuildHardTextLobbyTutorial);
 }

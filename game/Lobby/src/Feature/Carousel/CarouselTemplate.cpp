@@ -5,6 +5,7 @@
 #include "game/Lobby/src/Feature/Carousel/CarouselContainer.h"
 #include "game/Lobby/src/Feature/Carousel/JourneyDotCarousel.h"
 #include "game/Lobby/src/Feature/Library/LibraryNotice.h"
+#include "game/Localization/src/Infrastructure/IL12.h"
 #include "game/Theme/Theme.h"
 
 namespace quillon {

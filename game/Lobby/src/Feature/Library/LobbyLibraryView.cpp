@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/graphics/CanvasGroup.h"
+#include "game/GameCommon/src/Infrastructure/Extensions/ListExtensions.h"
 #include "game/Lobby/src/Feature/Carousel/CarouselContainer.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 
@@ -22,7 +23,7 @@ void LobbyLibraryView::UpdatePuzzles(const std::shared_ptr<LobbyLevelsModel>& lo
 
     LobbyPuzzles notStarted = lobbyLevelsModel->PuzzlesNotStarted();
     if (orderNotStartedByLevelsCount) {
-        std::ranges::stable_sort(notStarted, {}, [](const auto& puzzle) { return puzzle->PuzzleLevel->levelsCount; });
+        ListExtensions::StableSort(notStarted, [](const auto& puzzle) { return puzzle->PuzzleLevel->levelsCount; });
     }
     LobbyPuzzles puzzles = lobbyLevelsModel->PuzzlesInProgress();
     std::ranges::copy(lobbyLevelsModel->PuzzlesNotStartedNew(), std::back_inserter(puzzles));

@@ -1,3 +1,4 @@
+#include "engine/shell/IApplication.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "game/GameCommon/src/Infrastructure/LocalizationKeys.h"
 #include "game/GameCommon/src/Infrastructure/Views/LocalizedText.h"

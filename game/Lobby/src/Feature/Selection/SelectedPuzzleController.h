@@ -99,7 +99,7 @@ private:
     std::optional<std::string> currentLevelId_;
     CancellationSource selectingLevel_;
     CancellationSource improveCancellationSource_;
-    Task<> improving_;
+    bool improving_ = false;
     Subscriptions subscriptions_;
 };
 

@@ -72,12 +72,14 @@ void SelectedPuzzleController::StopDownload() const {
 
 void SelectedPuzzleController::OnBrushClicked(const std::string& puzzleId) {
     const auto puzzle = lobbyLevelsModel_->GetPuzzleData(puzzleId);
-    if (!puzzle || !improving_.IsDone()) return;
-    improving_ = ImproveAsync(puzzle, improveCancellationSource_.Token());
+    if (!puzzle || improving_) return;
+    ImproveAsync(puzzle, improveCancellationSource_.Token()).Detach();
     SendImproveClick(puzzle);
 }
 
 Task<> SelectedPuzzleController::ImproveAsync(LobbyPuzzlePtr puzzle, CancellationToken token) {
+    improving_ = true;
+    const Subscription whileImproving([this] { improving_ = false; });
     if (!puzzle->FinalSprite) {
         co_await navigation_->Navigate(NavigationRoutes::ConnectionErrorPopup, {.popupLayer = PopupLayer::Top});
         co_return;

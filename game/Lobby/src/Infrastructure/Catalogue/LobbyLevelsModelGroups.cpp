@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <functional>
-#include <map>
 
+#include "game/GameCommon/src/Infrastructure/Extensions/ListExtensions.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/WeightedOrder.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
@@ -10,12 +10,9 @@ namespace quillon {
 
 namespace {
 
-/// Equals keep their order. (`std::stable_sort` of this standard library trips the compiler's deprecation warning.)
 template <class Key>
 void SortDescending(LobbyPuzzles& group, Key key) {
-    std::multimap<std::invoke_result_t<Key, LobbyPuzzlePtr>, LobbyPuzzlePtr, std::greater<>> sorted;
-    for (const auto& puzzle : group) sorted.emplace(std::invoke(key, puzzle), puzzle);
-    std::ranges::transform(sorted, group.begin(), [](const auto& entry) { return entry.second; });
+    ListExtensions::StableSort(group, key, std::greater());
 }
 
 void AddOnce(LobbyPuzzles& group, const LobbyPuzzlePtr& puzzle) {
