@@ -58,14 +58,15 @@ Handle<HardTextLobbyTutorialView> BuildHardTextLobbyTutorial(Node& root) {
 
     const auto topMask = root.AddChild("TopMask", {});
     const std::array pages{
-        BuildPage(*topMask, "Library", {{.size = {1020, 1000}}, Anchor::Top, "piece", "lobby_tutorial/library"}),
+        BuildPage(*topMask, "Library",
+                  {{.size = {960, 1210}, .offset = {0, -105}}, Anchor::Top, "piece", "lobby_tutorial/library"}),
         BuildPage(root, "Journey",
-                  {{.size = {1020, 260}, .anchor = Anchor::Top, .offset = {0, -200}},
+                  {{.size = {1020, 256}, .anchor = Anchor::Top, .offset = {0, -22}},
                    Anchor::Bottom,
                    "flag",
                    "lobby_tutorial/journey"}),
         BuildPage(root, "Gallery",
-                  {{.size = {1020, 200}, .anchor = Anchor::Bottom, .offset = {0, 20}},
+                  {{.size = {940, 180}, .anchor = Anchor::Bottom, .offset = {0, 28}},
                    Anchor::Top,
                    "gallery",
                    "lobby_tutorial/gallery"})};
