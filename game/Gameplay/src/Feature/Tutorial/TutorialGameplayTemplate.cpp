@@ -4,8 +4,8 @@
 #include "game/GameCommon/src/Infrastructure/Views/LocalizedText.h"
 #include "game/Gameplay/src/Feature/Field/FieldGridsView.h"
 #include "game/Gameplay/src/Feature/Panel/BottomPanelView.h"
-#include "game/Gameplay/src/Feature/Tutorial/TutorialBaseGameplayView.h"
 #include "game/Gameplay/src/Feature/Pieces/PolyominoHolderView.h"
+#include "game/Gameplay/src/Feature/Tutorial/TutorialBaseGameplayView.h"
 #include "game/Theme/Theme.h"
 
 namespace quillon {
@@ -133,7 +133,7 @@ Handle<TutorialBaseGameplayView> BuildTutorialGameplay(Node& root) {
 
     const auto hint = AddLayer(*screen.bottomPanel, "Hint");
     const float hintX = panel.GetHintButtonView().GetNode().AnchoredPosition().x;
-AddHintBubble(*hint, hintX);
+    AddHintBubble(*hint, hintX);
 
     const auto freePlay = theme::Heading(*screen.parts.advertiseSpacerRect,
                                          Placement::Fill({.left = theme::Margin, .right = theme::Margin, .top = 36}));
@@ -141,7 +141,8 @@ AddHintBubble(*hint, hintX);
 
     const std::vector<Cue> cues{{Step::Shape1, Hidden(*first), 0.5s},
                                 {Step::Shape2, Hidden(*second), 0.3s},
-                                {Step::Hint, Hidden(*hint), 0.6s}, {Step::Hint, Hidden(*AddRipple(*screen.bottomPanel, hintX)), 0.6s},
+                                {Step::Hint, Hidden(*hint), 0.6s},
+                                {Step::Hint, Hidden(*AddRipple(*screen.bottomPanel, hintX)), 0.6s},
                                 {Step::SkipOnly, Hidden(freePlay->GetNode()), FadeTime}};
     const Vec2 onField(FieldGridsView::CellSize / TableCellSize);
     MovableHandAnimationConfig hand{.upToMoveScale = onField * 1.05F, .insertedScale = onField};
