@@ -19,8 +19,9 @@
 #include "game/Gameplay/src/Feature/GameplayModuleGlobalInstaller.h"
 #include "game/Gameplay/src/Feature/TutorialGameplayModuleGlobalInstaller.h"
 #include "game/Helpers/src/Feature/HelpersGlobalInstaller.h"
+#include "game/IconsContainer/src/Feature/IconsContainerGlobalInstaller.h"
 #include "game/Lobby/src/Feature/LobbyGlobalInstaller.h"
-#include "game/Localization/src/Feature/LocalizationGlobalInstaller.h"
+#include "game/Localization/src/Feature/LocalizationServiceGlobalInstaller.h"
 #include "game/Navigation/src/Feature/NavigationInstallers.h"
 #include "game/Notification/src/Feature/NotificationModuleGlobalInstaller.h"
 #include "game/ProjectItems/src/Feature/GameSettingsInstaller.h"
@@ -38,7 +39,7 @@ void InstallModules(Container& container) {
     container.Install<HelpersGlobalInstaller>();
     container.Install<NavigationGlobalInstaller>();
     container.Install<NavigationModuleGlobalInstaller>();
-    container.Install<LocalizationGlobalInstaller>();
+    container.Install<LocalizationServiceGlobalInstaller>();
     container.Install<AudioModuleGlobalInstaller>();
     container.Install<ErrorsModuleGlobalInstaller>();
     container.Install<GameCommonGlobalInstaller>();
@@ -56,6 +57,7 @@ void InstallModules(Container& container) {
     container.Install<AdvertisementModuleGlobalInstaller>();
     container.Install<DailyRewardGlobalInstaller>();
     container.Install<CurrencyAnimatorGlobalInstaller>();
+    container.Install<IconsContainerGlobalInstaller>();
     container.Install<AnalyticsModuleGlobalInstaller>();
     container.Install<FirebaseAnalyticsModuleGlobalInstaller>();
     container.Install<CrashlyticsModuleGlobalInstaller>();

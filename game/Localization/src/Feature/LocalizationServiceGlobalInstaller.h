@@ -4,9 +4,9 @@
 
 namespace quillon {
 
-class LocalizationGlobalInstaller : public GlobalInstallerBase<NoPrivateBindings> {
+class LocalizationServiceGlobalInstaller final : public GlobalInstallerBase<NoPrivateBindings> {
 public:
-    LocalizationGlobalInstaller() : GlobalInstallerBase("LocalizationService") {}
+    LocalizationServiceGlobalInstaller() : GlobalInstallerBase("LocalizationService") {}
 
     void InstallBindings(Container& container) override;
 };
