@@ -139,6 +139,16 @@ TEST_F(ProfileTest, ASectionThatTheDiskRefusesStillReachesTheBackend) {
     EXPECT_EQ(Launches(), 3);
 }
 
+TEST_F(ProfileTest, AFileThatOutlivesAFailedUploadWinsOverTheBackendsOlderCopy) {
+    LeaveNewerFile();
+    Relaunch();
+    game->network->Fail("UpdateUserData");
+    game->Start();
+    EXPECT_EQ(Launches(), 2);
+    EXPECT_THAT(FilesIn("userProfile"), Contains("GenericData.enc"));
+    errors.Take();
+}
+
 TEST_F(ProfileTest, APlainFileOfAnOlderBuildOutlivesAFailedMigration) {
     disk.Write(DeviceFile("userProfile/GenericData.json"), R"({"levelLaunches":7})");
     Relaunch();
