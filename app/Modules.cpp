@@ -10,6 +10,7 @@
 #include "game/CrashlyticsModule/src/Feature/CrashlyticsModuleGlobalInstaller.h"
 #include "game/CurrencyAnimator/src/Feature/CurrencyAnimatorGlobalInstaller.h"
 #include "game/DailyReward/src/Feature/DailyRewardGlobalInstaller.h"
+#include "game/IconsContainer/src/Feature/IconsContainerGlobalInstaller.h"
 #include "game/DebugPanel/src/Feature/DebugPanelGlobalInstaller.h"
 #include "game/Dlc/src/Feature/DlcModuleGlobalInstaller.h"
 #include "game/ErrorsModule/src/Feature/ErrorsModuleGlobalInstaller.h"
@@ -55,6 +56,7 @@ void InstallModules(Container& container) {
     container.Install<SplashModuleGlobalInstaller>();
     container.Install<AdvertisementModuleGlobalInstaller>();
     container.Install<DailyRewardGlobalInstaller>();
+    container.Install<IconsContainerGlobalInstaller>();
     container.Install<CurrencyAnimatorGlobalInstaller>();
     container.Install<AnalyticsModuleGlobalInstaller>();
     container.Install<FirebaseAnalyticsModuleGlobalInstaller>();

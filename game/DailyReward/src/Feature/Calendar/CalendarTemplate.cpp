@@ -11,7 +11,9 @@ namespace quillon {
 namespace {
 
 constexpr float SlotHeight = 330;
-constexpr float SlotGap = 24;
+constexpr float SlotGap = 48;
+/// The tag of the day to collect stands on its slot's top edge, clear of the day's number.
+constexpr float TodayRise = 34;
 constexpr int OrdinaryRows = 2;
 constexpr int SlotsInRow = 3;
 
@@ -71,7 +73,8 @@ SlotLook BuildSlotLook(Node& slot, const Placement& rewardsPlacement) {
     look.check = slot.AddChild("Done", {.size = Vec2(120)});
     look.check->Add<Shape>(Shape::Options{.color = theme::colors::Teal, .radius = 60, .raycastTarget = false});
     theme::Icon(*look.check, {}, "check", theme::colors::Card);
-    const auto today = theme::Badge(slot, {.anchor = Anchor::TopRight, .offset = {-12, -12}}, {.name = "Today"});
+    const auto today = theme::Badge(slot, {.anchor = Anchor::Top, .offset = {0, TodayRise}},
+                                    {.name = "Today", .color = theme::colors::Coral});
     LocalizedText::Attach(today.label, LocalizationKeys::DailyToday);
     look.today = today.node;
     return look;

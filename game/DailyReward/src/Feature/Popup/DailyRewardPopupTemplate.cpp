@@ -16,8 +16,11 @@ namespace {
 constexpr Vec2 CardSize{1000, 1640};
 constexpr float ContentWidth = CardSize.x - 128;
 constexpr float FooterHeight = 160;
+/// Room above the first row for the tag of the day to collect.
+constexpr float CalendarTop = 40;
 /// Where the hint counter stops, below the top of the screen.
 constexpr Vec2 CounterShown{0, -150};
+constexpr float CounterHeight = 140;
 
 Track Shown(const Handle<Node>& node, bool shown) {
     return track::Active(node, {{0s, shown}});
@@ -88,7 +91,7 @@ Handle<ScriptableAnimator> BuildFlight(Node& layer, std::string name, bool toCou
     const auto node = layer.AddChild(std::move(name), Placement::Fill());
     const FlightPaths paths{
         .toCenter = Path(*node, "ToCenter", {}, {.offset = {-260, 420}}, {}),
-        .toExit = toCounter ? Path(*node, "ToExit", {}, {.offset = {320, 620}}, {.anchor = Anchor::Top, .offset = CounterShown})
+        .toExit = toCounter ? Path(*node, "ToExit", {}, {.offset = {320, 620}}, {.anchor = Anchor::Top, .offset = CounterShown - Vec2(0, CounterHeight / 2)})
                             : Path(*node, "ToExit", {}, {.offset = {-300, -300}}, {.anchor = Anchor::Bottom, .offset = {0, 140}})};
     return node->Add<ScriptableAnimator>(ScriptableAnimator::Parts{
         .itemPrefab = Template("Reward", BuildFlyingReward),
@@ -96,7 +99,7 @@ Handle<ScriptableAnimator> BuildFlight(Node& layer, std::string name, bool toCou
 }
 
 Handle<AnimatedHint> BuildHintCounter(Node& layer) {
-    const auto pill = theme::Card(layer, {.size = {300, 140}, .anchor = Anchor::Top, .offset = {0, 160}},
+    const auto pill = theme::Card(layer, {.size = {300, CounterHeight}, .anchor = Anchor::Top, .offset = {0, 160}},
                                   {.name = "HintCounter", .radius = 70});
     theme::Picture(*pill, {.size = Vec2(104), .anchor = Anchor::Left, .offset = {22, 0}}, "daily/hint");
     const auto count = theme::Number(*pill, {.size = {150, 80}, .anchor = Anchor::Right, .offset = {-30, 0}});
@@ -137,7 +140,7 @@ RewardLayer BuildRewardLayer(Node& root) {
         .pictureAnimator = BuildFlight(*layer, "PictureFlight", false),
         .animatedLimitedDayRewardView = limitedView,
         .animatedHint = BuildHintCounter(*layer),
-        .hintMoveTo = layer->AddChild("HintMoveTo", {.anchor = Anchor::Top, .offset = CounterShown}),
+        .hintMoveTo = layer->AddChild("HintMoveTo", {.anchor = Anchor::Top, .offset = CounterShown - Vec2(0, CounterHeight / 2)}),
         .singleCenter = anchor("SingleCenter", {0, 120}),
         .doubleLeftCenter = anchor("DoubleLeft", {-220, 120}),
         .doubleRightCenter = anchor("DoubleRight", {220, 120}),
@@ -172,7 +175,8 @@ RewardLayer BuildRewardLayer(Node& root) {
 Handle<DailyRewardBaseView> BuildDailyRewardPopup(Node& root) {
     const auto popup = theme::Popup(root, {.size = CardSize});
     LocalizedText::Attach(popup.title, LocalizationKeys::DailyTitle);
-    const auto calendar = popup.content->AddChild("Calendar", {.size = {0, CalendarHeight}, .anchor = Anchor::TopEdge});
+    const auto calendar = popup.content->AddChild(
+        "Calendar", {.size = {0, CalendarHeight}, .anchor = Anchor::TopEdge, .offset = {0, -CalendarTop}});
     const auto days = BuildCalendar(*calendar, ContentWidth);
     const auto footer = BuildFooter(*popup.content);
     const RewardLayer rewards = BuildRewardLayer(root);
