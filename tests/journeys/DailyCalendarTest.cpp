@@ -36,7 +36,8 @@ protected:
         StartPastTutorial();
         const auto puzzle = Get<PuzzleCollection>()->Items.front();
         PuzzleProgress progress{.puzzleId = puzzle->id};
-        for (int level = 0; level < 3; ++level) progress.partLevelProgress.push_back({puzzle->levellsIDs.at(level), true});
+        for (int level = 0; level < 3; ++level)
+            progress.partLevelProgress.push_back({puzzle->levellsIDs.at(level), true});
         GenericPuzzlesProgression saved = Profile().GetGenericPuzzlesProgression();
         saved.puzzlesProgresses.push_back(progress);
         Profile().SetGenericPuzzlesProgression(saved);
@@ -124,7 +125,8 @@ TEST_F(DailyCalendarTest, AWeekGivesOneDayForEachLocalDayAndEndsWithTheLimitedPi
     EXPECT_EQ(done.CurrentWeek, 1);
     EXPECT_THAT(*done.LimitedCollectedPuzzles, ElementsAre(week.back().rewardPuzzlesID.at(0)));
     std::vector<std::string> common;
-    for (const auto& day : week | std::views::take(6)) std::ranges::copy(day.rewardPuzzlesID, std::back_inserter(common));
+    for (const auto& day : week | std::views::take(6))
+        std::ranges::copy(day.rewardPuzzlesID, std::back_inserter(common));
     EXPECT_EQ(*done.CommonCollectedPuzzles, common);
     EXPECT_TRUE(Get<LobbyLevelsModel>()->GetPuzzleData(week.back().rewardPuzzlesID.at(0)));
     EXPECT_FALSE(Find("DailyIcon")) << "a finished week hides its icon";

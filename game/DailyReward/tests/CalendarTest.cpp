@@ -18,8 +18,9 @@ protected:
     }
 
     Handle<DaySlotsContainer> NewCalendar() {
-        const auto made = Template<DaySlotsContainer>("Calendar", [](Node& node) { return BuildCalendar(node, 872); })
-                              .Instantiate(root, &container);
+        const auto made = Template<DaySlotsContainer>("Calendar", [](Node& node) {
+                              return BuildCalendar(node, 872);
+                          }).Instantiate(root, &container);
         Step();
         return made;
     }
@@ -43,7 +44,9 @@ protected:
         return amounts;
     }
 
-    static Sprite Picture() { return Sprite::Of(Bitmap({4, 4}, Pixel::From(Color::White)), Filter::Nearest, "limited"); }
+    static Sprite Picture() {
+        return Sprite::Of(Bitmap({4, 4}, Pixel::From(Color::White)), Filter::Nearest, "limited");
+    }
 
     Handle<DaySlotsContainer> calendar;
     DaysBuilderService builder;

@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/ui/controls/Button.h"
 #include "game/DailyReward/tests/DailyRewardTest.h"
@@ -121,8 +120,9 @@ TEST_F(DailyModelTest, TheUnlockedEventIsSentOnceForEachProfile) {
     ASSERT_TRUE(Start());
     Model().TrySendAnalyticIfFeatureRequirementPassed();
     EXPECT_TRUE(profile->GetGenericData().dailyRewardAnalytics.isFeatureAvailable);
-    EXPECT_EQ(std::ranges::count(Recorded("product"), R"("call":"event","name":"daily reward feature unlocked","data":{}})"),
-              1);
+    EXPECT_EQ(
+        std::ranges::count(Recorded("product"), R"("call":"event","name":"daily reward feature unlocked","data":{}})"),
+        1);
 }
 
 TEST_F(DailyModelTest, DebtNeverGoesBelowZero) {

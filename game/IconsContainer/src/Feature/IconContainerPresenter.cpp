@@ -54,9 +54,8 @@ void IconContainerPresenter::RouteClosed(Route route) {
 }
 
 bool IconContainerPresenter::CanShowIcons() const {
-    const bool hidden = std::ranges::any_of(openedRoutes_, [](Route route) {
-        return std::ranges::find(HiddenPlaces, route) != HiddenPlaces.end();
-    });
+    const bool hidden = std::ranges::any_of(
+        openedRoutes_, [](Route route) { return std::ranges::find(HiddenPlaces, route) != HiddenPlaces.end(); });
     return !hidden && std::ranges::find(openedRoutes_, NavigationRoutes::LobbyScene) != openedRoutes_.end() &&
            userProfile_->GetGenericData().lastLobbyTutorialPassedStep > LastLobbyTutorialStep;
 }

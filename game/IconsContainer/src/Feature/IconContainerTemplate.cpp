@@ -11,7 +11,8 @@ constexpr Vec2 IconSize{136, 136};
 constexpr Vec2 IconCenter{-110, -390};
 
 /// The icon's face: a wobble when the day can be collected, a quiet clock face while it waits.
-Handle<Animator> IconMotion(Node& icon, const Handle<Node>& face, const Handle<Node>& timer, const Handle<Node>& ready) {
+Handle<Animator> IconMotion(Node& icon, const Handle<Node>& face, const Handle<Node>& timer,
+                            const Handle<Node>& ready) {
     const AnimatorState waiting{.name = "Timer",
                                 .tracks = {track::Active(timer, {{0s, true}}), track::Active(ready, {{0s, false}}),
                                            track::Rotation(face, {{0s, 0}}), track::Scale(face, {{0s, 1}})}};
@@ -26,16 +27,17 @@ Handle<Animator> IconMotion(Node& icon, const Handle<Node>& face, const Handle<N
         .loop = true};
     const AnimatorState timerToCollect{
         .name = "TimerToCollect",
-        .tracks = {track::Active(timer, {{0s, true}, {0.25s, false}}), track::Active(ready, {{0s, false}, {0.25s, true}}),
+        .tracks = {track::Active(timer, {{0s, true}, {0.25s, false}}),
+                   track::Active(ready, {{0s, false}, {0.25s, true}}),
                    track::Scale(face, {{0s, 1}, {0.25s, 1.2F, Ease::OutQuad}, {0.5s, 1, Ease::OutBack}})}};
-    return icon.Add<Animator>(Animator::Options{
-        .states = {waiting, intro, collect, timerToCollect},
-        .transitions = {{.to = "Timer", .trigger = "timer-idle"},
-                        {.to = "Collect", .trigger = "button-idle"},
-                        {.to = "TimerToCollect", .trigger = "timer-to-button"},
-                        {.to = "TimerIntro", .trigger = "timer-intro"},
-                        {.from = "TimerToCollect", .to = "Collect", .atEnd = true},
-                        {.from = "TimerIntro", .to = "Timer", .atEnd = true}}});
+    return icon.Add<Animator>(
+        Animator::Options{.states = {waiting, intro, collect, timerToCollect},
+                          .transitions = {{.to = "Timer", .trigger = "timer-idle"},
+                                          {.to = "Collect", .trigger = "button-idle"},
+                                          {.to = "TimerToCollect", .trigger = "timer-to-button"},
+                                          {.to = "TimerIntro", .trigger = "timer-intro"},
+                                          {.from = "TimerToCollect", .to = "Collect", .atEnd = true},
+                                          {.from = "TimerIntro", .to = "Timer", .atEnd = true}}});
 }
 
 Handle<IconButton> BuildDailyIcon(Node& canvas) {
@@ -43,16 +45,19 @@ Handle<IconButton> BuildDailyIcon(Node& canvas) {
         "DailyIcon", {.size = {210, 196}, .anchor = Anchor::TopRight, .offset = IconCenter, .pivot = Vec2(0.5F)});
     const auto button = icon->Add<Button>();
     const auto face = icon->AddChild("Face", {.size = IconSize, .anchor = Anchor::Top});
-    face->Add<Shape>(Shape::Options{.color = theme::colors::Shadow, .radius = IconSize.x / 2, .softness = 14,
-                                    .raycastTarget = false});
+    face->Add<Shape>(Shape::Options{
+        .color = theme::colors::Shadow, .radius = IconSize.x / 2, .softness = 14, .raycastTarget = false});
     const auto disc = face->AddChild("Disc", Placement::Fill());
-    disc->Add<Shape>(Shape::Options{.color = theme::colors::Gold, .radius = IconSize.x / 2, .borderWidth = 8,
-                                    .borderColor = theme::colors::Card});
+    disc->Add<Shape>(Shape::Options{
+        .color = theme::colors::Gold, .radius = IconSize.x / 2, .borderWidth = 8, .borderColor = theme::colors::Card});
     theme::Icon(*disc, {.size = Vec2(76)}, "calendar", theme::colors::Ink);
 
     const auto timer = icon->AddChild("Timer", {.size = {210, 60}, .anchor = Anchor::Bottom});
-    timer->Add<Shape>(Shape::Options{.color = theme::colors::Card, .radius = 30, .borderWidth = theme::LineWidth,
-                                     .borderColor = theme::colors::Gold, .raycastTarget = false});
+    timer->Add<Shape>(Shape::Options{.color = theme::colors::Card,
+                                     .radius = 30,
+                                     .borderWidth = theme::LineWidth,
+                                     .borderColor = theme::colors::Gold,
+                                     .raycastTarget = false});
     const auto time = theme::Number(*timer, Placement::Fill(Insets::Symmetric(12, 2)), "00:00:00");
     time->SetFontSize(36);
     time->GetNode().SetName("Time");
@@ -69,7 +74,8 @@ Handle<IconButton> BuildDailyIcon(Node& canvas) {
 
 Handle<IconContainerView> BuildIconContainer(Node& root) {
     const auto canvas = root.AddChild("Icons", Placement::Fill());
-    return root.Add<IconContainerView>(IconContainerView::Parts{.dailyButton = BuildDailyIcon(*canvas), .canvas = canvas});
+    return root.Add<IconContainerView>(
+        IconContainerView::Parts{.dailyButton = BuildDailyIcon(*canvas), .canvas = canvas});
 }
 
 }  // namespace quillon

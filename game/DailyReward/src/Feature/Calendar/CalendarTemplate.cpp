@@ -36,10 +36,10 @@ Handle<DayRewardView> BuildBigReward(Node& root) {
 
 std::shared_ptr<const DayViewConfiguration> RewardIcons(Node& root) {
     ArtLibrary& art = root.GetScene().Art();
-    return std::make_shared<DayViewConfiguration>(DayViewConfiguration{
-        {{DayRewardType::Hint, art.GetSprite("daily/hint")},
-         {DayRewardType::Puzzle, art.GetSprite("daily/puzzle")},
-         {DayRewardType::SpecialPuzzle, art.GetSprite("daily/limited")}}});
+    return std::make_shared<DayViewConfiguration>(
+        DayViewConfiguration{{{DayRewardType::Hint, art.GetSprite("daily/hint")},
+                              {DayRewardType::Puzzle, art.GetSprite("daily/puzzle")},
+                              {DayRewardType::SpecialPuzzle, art.GetSprite("daily/limited")}}});
 }
 
 /// Its paper, its mark of a day done, and the tag of the day to collect, as its state shows them.
@@ -59,12 +59,12 @@ Handle<Animator> SlotMotion(Node& slot, const SlotLook& look) {
         if (done) tracks.push_back(track::Scale(look.check, {{0s, 0.4F}, {0.3s, 1, Ease::OutBack}}));
         return AnimatorState{.name = std::move(name), .tracks = std::move(tracks), .loop = selected};
     };
-    return slot.Add<Animator>(Animator::Options{
-        .states = {state("Future", theme::colors::Paper, false, false), state("Selected", theme::colors::Gold, false, true),
-                   state("Completed", theme::colors::Well, true, false)},
-        .transitions = {{.to = "Future", .trigger = "future"},
-                        {.to = "Selected", .trigger = "selected"},
-                        {.to = "Completed", .trigger = "completed"}}});
+    return slot.Add<Animator>(Animator::Options{.states = {state("Future", theme::colors::Paper, false, false),
+                                                           state("Selected", theme::colors::Gold, false, true),
+                                                           state("Completed", theme::colors::Well, true, false)},
+                                                .transitions = {{.to = "Future", .trigger = "future"},
+                                                                {.to = "Selected", .trigger = "selected"},
+                                                                {.to = "Completed", .trigger = "completed"}}});
 }
 
 SlotLook BuildSlotLook(Node& slot, const Placement& rewardsPlacement) {
@@ -81,7 +81,8 @@ SlotLook BuildSlotLook(Node& slot, const Placement& rewardsPlacement) {
 }
 
 Handle<Text> DayLabel(Node& slot) {
-    const auto label = theme::Label(slot, theme::styles::Heading, {.size = {-24, 60}, .anchor = Anchor::TopEdge, .offset = {0, -20}});
+    const auto label =
+        theme::Label(slot, theme::styles::Heading, {.size = {-24, 60}, .anchor = Anchor::TopEdge, .offset = {0, -20}});
     label->GetNode().SetName("Day");
     label->SetFontSize(40);
     return label;
@@ -106,17 +107,20 @@ Handle<BaseDaySlotView> BuildAmountSlot(Node& row, float width) {
 Handle<BaseDaySlotView> BuildLimitedSlot(Node& row) {
     const auto slot = row.AddChild("LastDay", Placement::Fill());
     const SlotLook look = BuildSlotLook(*slot, Placement::Fill({.left = 40, .bottom = 36, .right = 40, .top = 36}));
-    const auto frame = theme::Card(*look.rewards, {.size = {258, 258}, .anchor = Anchor::Left}, {.name = "Frame", .radius = 32});
+    const auto frame =
+        theme::Card(*look.rewards, {.size = {258, 258}, .anchor = Anchor::Left}, {.name = "Frame", .radius = 32});
     const auto picture = frame->AddChild("Picture", Placement::Fill(Insets::Symmetric(14, 14)));
     const auto image = picture->Add<Image>(Image::Options{
         .sprite = row.GetScene().Art().GetSprite("daily/limited"), .keepAspect = true, .raycastTarget = false});
     const auto reward = frame->Add<LimitedDayRewardView>(
         LimitedDayRewardView::Parts{.rect = frame, .image = image, .bigScale = Vec2(1.12F)});
 
-    const auto label = theme::Label(*look.rewards, theme::styles::Heading, {.size = {480, 70}, .anchor = Anchor::Right, .offset = {0, 40}});
+    const auto label = theme::Label(*look.rewards, theme::styles::Heading,
+                                    {.size = {480, 70}, .anchor = Anchor::Right, .offset = {0, 40}});
     label->SetAlign(Align::Left);
     label->GetNode().SetName("Day");
-    const auto caption = theme::Caption(*look.rewards, {.size = {480, 60}, .anchor = Anchor::Right, .offset = {0, -40}});
+    const auto caption =
+        theme::Caption(*look.rewards, {.size = {480, 60}, .anchor = Anchor::Right, .offset = {0, -40}});
     caption->SetAlign(Align::Left);
     LocalizedText::Attach(caption, LocalizationKeys::DailyLimited);
     BaseDaySlotView::Parts parts{.slotAnimator = SlotMotion(*slot, look),
@@ -134,7 +138,8 @@ Handle<DaySlotsContainer> BuildCalendar(Node& root, float width) {
     const float slotWidth = (width - SlotGap * (SlotsInRow - 1)) / SlotsInRow;
     for (int index = 0; index <= OrdinaryRows; ++index) {
         const auto row = root.AddChild(
-            "Week", {.size = {0, SlotHeight}, .anchor = Anchor::TopEdge, .offset = {0, -index * (SlotHeight + SlotGap)}});
+            "Week",
+            {.size = {0, SlotHeight}, .anchor = Anchor::TopEdge, .offset = {0, -index * (SlotHeight + SlotGap)}});
         std::vector<Handle<BaseDaySlotView>> slots;
         if (index < OrdinaryRows) {
             row->Add<RowLayout>(RowLayout::Options{.spacing = SlotGap, .align = Align::Center});

@@ -20,7 +20,8 @@ namespace {
 
 constexpr int LobbyTutorialPassedStep = 10;
 
-SharedList<std::string> Joined(const SharedList<std::string>& old, const std::optional<std::vector<std::string>>& more) {
+SharedList<std::string> Joined(const SharedList<std::string>& old,
+                               const std::optional<std::vector<std::string>>& more) {
     std::vector<std::string> ids = *old;
     if (more) ids.insert(ids.end(), more->begin(), more->end());
     return ids;
@@ -42,8 +43,7 @@ DailyModel::DailyModel(std::shared_ptr<IUserProfile> userProfile,
       unbiasedTime_(std::move(unbiasedTime)) {}
 
 bool DailyModel::IsFeatureRequirementPassed() const {
-    return isFeatureEnabled_ && IsUserPassedEnoughLevels() && days_ && !days_->empty() &&
-           progression_.CurrentWeek == 0;
+    return isFeatureEnabled_ && IsUserPassedEnoughLevels() && days_ && !days_->empty() && progression_.CurrentWeek == 0;
 }
 
 Seconds DailyModel::CurrentLeftTime() const {
@@ -117,8 +117,7 @@ void DailyModel::StartTimer(Seconds span) {
         timer_->StopTimer();
         OnTimeoutEvent.Raise();
     });
-    timerSubscriptions_ +=
-        timer_->OnTick.Subscribe([this](Seconds left) { OnTick.Raise(std::max(left, Seconds(0))); });
+    timerSubscriptions_ += timer_->OnTick.Subscribe([this](Seconds left) { OnTick.Raise(std::max(left, Seconds(0))); });
     timer_->StartTimer(span);
 }
 

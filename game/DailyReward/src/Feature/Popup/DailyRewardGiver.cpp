@@ -76,11 +76,11 @@ void DailyRewardGiver::SendRewardCollectedAnalytics(const BaseDaySlotView& slot)
     ++data.dailyRewardAnalytics.totalRewardDay;
     userProfile_->SetGenericData(data);
     analytics_->AddUserProperty(AnalyticUserProperties::DailyRewardDaysCollected, 1);
-    analytics_->SendEvent(AnalyticEventNames::DailyRewardCollected,
-                          {{AnalyticParametersNames::RewardDay, std::to_string(slot.DayNumber())},
-                           {AnalyticParametersNames::TotalRewardDay,
-                            std::to_string(data.dailyRewardAnalytics.totalRewardDay)},
-                           {AnalyticParametersNames::RewardCycle, std::to_string(dailyModel_->GetCurrentWeekOrder())}});
+    analytics_->SendEvent(
+        AnalyticEventNames::DailyRewardCollected,
+        {{AnalyticParametersNames::RewardDay, std::to_string(slot.DayNumber())},
+         {AnalyticParametersNames::TotalRewardDay, std::to_string(data.dailyRewardAnalytics.totalRewardDay)},
+         {AnalyticParametersNames::RewardCycle, std::to_string(dailyModel_->GetCurrentWeekOrder())}});
 }
 
 Task<> DailyRewardGiver::StartRewardAnimationAsync(GivenRewards rewards, Handle<BaseDaySlotView> slot,
@@ -113,21 +113,32 @@ Task<> DailyRewardGiver::RunFlightAsync(DayRewardType type, int index, int total
 
     AnimationRun run{
         .overridenPropertiesKeys = {{"toCenterMove", steps::BezierPathConfig{.OverridenStartPathVectorPoint = start,
-                                                                              .OverridenEndPathVectorPoint = focus}},
+                                                                             .OverridenEndPathVectorPoint = focus}},
                                     {"toExitMove", steps::BezierPathConfig{.OverridenStartPathVectorPoint = focus}}},
         .spawnPosition = start,
         .itemSprite = info.Sprite,
         .rewardDescription = "+" + std::to_string(amount)};
-    if (type == DayRewardType::Hint) run.overridenPropertiesKeys["hintText"] = steps::TextConfig{run.rewardDescription.value()};
+    if (type == DayRewardType::Hint)
+        run.overridenPropertiesKeys["hintText"] = steps::TextConfig{run.rewardDescription.value()};
 
     const Handle<DailyRewardBaseView> view = view_;
     const Handle<AnimatedHint> hint = system.View().animatedHint;
     const Handle<Node> hintMoveTo = system.View().hintMoveTo;
-    run.callbacks = {
-        {"smallRewardShow", [view] { if (view) view->PlayAnimationClip(DailyAnimation::SmallRewardShow); }},
-        {"smallRewardClose", [view] { if (view) view->PlayAnimationClip(DailyAnimation::SmallRewardClose); }},
-        {"hintAppear", [hint, hintMoveTo] { if (hint) hint->PlayHintAppearing(hintMoveTo->AnchoredPosition()); }},
-        {"hintRemove", [hint, newHintCount] { if (hint) hint->PlayHintRemoving(newHintCount); }}};
+    run.callbacks = {{"smallRewardShow",
+                      [view] {
+                          if (view) view->PlayAnimationClip(DailyAnimation::SmallRewardShow);
+                      }},
+                     {"smallRewardClose",
+                      [view] {
+                          if (view) view->PlayAnimationClip(DailyAnimation::SmallRewardClose);
+                      }},
+                     {"hintAppear",
+                      [hint, hintMoveTo] {
+                          if (hint) hint->PlayHintAppearing(hintMoveTo->AnchoredPosition());
+                      }},
+                     {"hintRemove", [hint, newHintCount] {
+                          if (hint) hint->PlayHintRemoving(newHintCount);
+                      }}};
     const auto& animator = type == DayRewardType::Hint ? system.View().hintAnimator : system.View().pictureAnimator;
     co_await animator->RunAnimationAsync(std::move(run));
 }

@@ -42,22 +42,22 @@ Handle<DailyButtonFooter> BuildFooter(Node& content) {
     time->GetNode().SetName("Time");
     const auto timerView = timer->Add<TimerZoneView>(TimerZoneView::Parts{.timerText = time});
 
-    const AnimatorState button{.name = "Collect",
-                               .tracks = {Shown(collect.node, true), Shown(timer, false),
-                                          track::Scale(collect.node, {{0s, 1}})}};
-    const AnimatorState waiting{.name = "Timer",
-                                .tracks = {Shown(collect.node, false), Shown(timer, true),
-                                           track::Alpha(timerGroup, {{0s, 1}})}};
-    const AnimatorState transition{
-        .name = "Transition",
-        .tracks = {track::Alpha(timerGroup, {{0s, 1}, {0.25s, 0, Ease::InQuad}}),
-                   track::Active(timer, {{0s, true}, {0.25s, false}}), track::Active(collect.node, {{0s, false}, {0.2s, true}}),
-                   track::Scale(collect.node, {{0.2s, 0.6F}, {0.5s, 1, Ease::OutBack}})}};
-    const auto animator = footer->Add<Animator>(Animator::Options{
-        .states = {button, waiting, transition},
-        .transitions = {{.to = "Collect", .trigger = "button"},
-                        {.to = "Timer", .trigger = "timer"},
-                        {.to = "Transition", .trigger = "transition"}}});
+    const AnimatorState button{
+        .name = "Collect",
+        .tracks = {Shown(collect.node, true), Shown(timer, false), track::Scale(collect.node, {{0s, 1}})}};
+    const AnimatorState waiting{
+        .name = "Timer",
+        .tracks = {Shown(collect.node, false), Shown(timer, true), track::Alpha(timerGroup, {{0s, 1}})}};
+    const AnimatorState transition{.name = "Transition",
+                                   .tracks = {track::Alpha(timerGroup, {{0s, 1}, {0.25s, 0, Ease::InQuad}}),
+                                              track::Active(timer, {{0s, true}, {0.25s, false}}),
+                                              track::Active(collect.node, {{0s, false}, {0.2s, true}}),
+                                              track::Scale(collect.node, {{0.2s, 0.6F}, {0.5s, 1, Ease::OutBack}})}};
+    const auto animator =
+        footer->Add<Animator>(Animator::Options{.states = {button, waiting, transition},
+                                                .transitions = {{.to = "Collect", .trigger = "button"},
+                                                                {.to = "Timer", .trigger = "timer"},
+                                                                {.to = "Transition", .trigger = "transition"}}});
     return footer->Add<DailyButtonFooter>(
         DailyButtonFooter::Parts{.footerAnimator = animator, .collectButton = collect.button, .timerView = timerView});
 }
@@ -83,7 +83,8 @@ steps::BezierPathConfig Path(Node& layer, std::string name, const Placement& sta
     steps::BezierPathConfig config{.startPathPoint = path->AddChild("Start", start),
                                    .middlePathPoint = path->AddChild("Middle", middle),
                                    .endPathPoint = path->AddChild("End", end)};
-    config.spline = path->Add<Spline>(Spline::Options{{config.startPathPoint, config.middlePathPoint, config.endPathPoint}});
+    config.spline =
+        path->Add<Spline>(Spline::Options{{config.startPathPoint, config.middlePathPoint, config.endPathPoint}});
     return config;
 }
 
@@ -91,11 +92,13 @@ Handle<ScriptableAnimator> BuildFlight(Node& layer, std::string name, bool toCou
     const auto node = layer.AddChild(std::move(name), Placement::Fill());
     const FlightPaths paths{
         .toCenter = Path(*node, "ToCenter", {}, {.offset = {-260, 420}}, {}),
-        .toExit = toCounter ? Path(*node, "ToExit", {}, {.offset = {320, 620}}, {.anchor = Anchor::Top, .offset = CounterShown - Vec2(0, CounterHeight / 2)})
-                            : Path(*node, "ToExit", {}, {.offset = {-300, -300}}, {.anchor = Anchor::Bottom, .offset = {0, 140}})};
-    return node->Add<ScriptableAnimator>(ScriptableAnimator::Parts{
-        .itemPrefab = Template("Reward", BuildFlyingReward),
-        .configs = toCounter ? HintFlight(paths) : PictureFlight(paths)});
+        .toExit = toCounter ? Path(*node, "ToExit", {}, {.offset = {320, 620}},
+                                   {.anchor = Anchor::Top, .offset = CounterShown - Vec2(0, CounterHeight / 2)})
+                            : Path(*node, "ToExit", {}, {.offset = {-300, -300}},
+                                   {.anchor = Anchor::Bottom, .offset = {0, 140}})};
+    return node->Add<ScriptableAnimator>(
+        ScriptableAnimator::Parts{.itemPrefab = Template("Reward", BuildFlyingReward),
+                                  .configs = toCounter ? HintFlight(paths) : PictureFlight(paths)});
 }
 
 Handle<AnimatedHint> BuildHintCounter(Node& layer) {
@@ -130,17 +133,21 @@ RewardLayer BuildRewardLayer(Node& root) {
     const auto title = theme::Title(*limited, {.size = {700, 110}, .anchor = Anchor::Bottom, .offset = {0, 20}});
     title->SetColor(theme::colors::Card);
     LocalizedText::Attach(title, LocalizationKeys::DailyLimitedReward);
-    const auto limitedView = limited->Add<LimitedDayRewardView>(LimitedDayRewardView::Parts{.rect = frame, .image = image});
+    const auto limitedView =
+        limited->Add<LimitedDayRewardView>(LimitedDayRewardView::Parts{.rect = frame, .image = image});
     limited->SetActive(false);
 
-    const auto anchor = [&](std::string name, Vec2 offset) { return layer->AddChild(std::move(name), {.offset = offset}); };
+    const auto anchor = [&](std::string name, Vec2 offset) {
+        return layer->AddChild(std::move(name), {.offset = offset});
+    };
     DailyRewardSystemView::Parts parts{
         .xpAnimator = BuildFlight(*layer, "ExperienceFlight", true),
         .hintAnimator = BuildFlight(*layer, "HintFlight", true),
         .pictureAnimator = BuildFlight(*layer, "PictureFlight", false),
         .animatedLimitedDayRewardView = limitedView,
         .animatedHint = BuildHintCounter(*layer),
-        .hintMoveTo = layer->AddChild("HintMoveTo", {.anchor = Anchor::Top, .offset = CounterShown - Vec2(0, CounterHeight / 2)}),
+        .hintMoveTo =
+            layer->AddChild("HintMoveTo", {.anchor = Anchor::Top, .offset = CounterShown - Vec2(0, CounterHeight / 2)}),
         .singleCenter = anchor("SingleCenter", {0, 120}),
         .doubleLeftCenter = anchor("DoubleLeft", {-220, 120}),
         .doubleRightCenter = anchor("DoubleRight", {220, 120}),
@@ -149,24 +156,25 @@ RewardLayer BuildRewardLayer(Node& root) {
         .tripleDown = anchor("TripleDown", {0, -140})};
 
     const AnimatorState idle{.name = "Idle", .tracks = {track::Alpha(shadeImage, {{0s, 0}}), Shown(limited, false)}};
-    const AnimatorState bigShow{
-        .name = "BigShow",
-        .tracks = {track::Alpha(shadeImage, {{0.25s, 0.9F}}).FromCurrent(), Shown(limited, true),
-                   track::Alpha(limitedGroup, {{0s, 0}, {0.2s, 1}}),
-                   track::Scale(limited, {{0s, 0.3F}, {0.5s, 1, Ease::OutBack}})}};
-    const AnimatorState bigClose{
-        .name = "BigClose",
-        .tracks = {track::Alpha(shadeImage, {{0.4s, 0}}).FromCurrent(), track::Alpha(limitedGroup, {{0s, 1}, {0.35s, 0}}),
-                   track::Scale(limited, {{0s, 1}, {0.35s, 1.15F, Ease::InQuad}}),
-                   track::Active(limited, {{0s, true}, {0.4s, false}})}};
-    const AnimatorState smallShow{.name = "SmallShow", .tracks = {track::Alpha(shadeImage, {{0.2s, 0.6F}}).FromCurrent()}};
-    const AnimatorState smallClose{.name = "SmallClose", .tracks = {track::Alpha(shadeImage, {{0.3s, 0}}).FromCurrent()}};
-    const auto animator = layer->Add<Animator>(Animator::Options{
-        .states = {idle, bigShow, bigClose, smallShow, smallClose},
-        .transitions = {{.to = "BigShow", .trigger = "collect-big"},
-                        {.to = "BigClose", .trigger = "close-big"},
-                        {.to = "SmallShow", .trigger = "collect-small"},
-                        {.to = "SmallClose", .trigger = "close-small"}}});
+    const AnimatorState bigShow{.name = "BigShow",
+                                .tracks = {track::Alpha(shadeImage, {{0.25s, 0.9F}}).FromCurrent(),
+                                           Shown(limited, true), track::Alpha(limitedGroup, {{0s, 0}, {0.2s, 1}}),
+                                           track::Scale(limited, {{0s, 0.3F}, {0.5s, 1, Ease::OutBack}})}};
+    const AnimatorState bigClose{.name = "BigClose",
+                                 .tracks = {track::Alpha(shadeImage, {{0.4s, 0}}).FromCurrent(),
+                                            track::Alpha(limitedGroup, {{0s, 1}, {0.35s, 0}}),
+                                            track::Scale(limited, {{0s, 1}, {0.35s, 1.15F, Ease::InQuad}}),
+                                            track::Active(limited, {{0s, true}, {0.4s, false}})}};
+    const AnimatorState smallShow{.name = "SmallShow",
+                                  .tracks = {track::Alpha(shadeImage, {{0.2s, 0.6F}}).FromCurrent()}};
+    const AnimatorState smallClose{.name = "SmallClose",
+                                   .tracks = {track::Alpha(shadeImage, {{0.3s, 0}}).FromCurrent()}};
+    const auto animator =
+        layer->Add<Animator>(Animator::Options{.states = {idle, bigShow, bigClose, smallShow, smallClose},
+                                               .transitions = {{.to = "BigShow", .trigger = "collect-big"},
+                                                               {.to = "BigClose", .trigger = "close-big"},
+                                                               {.to = "SmallShow", .trigger = "collect-small"},
+                                                               {.to = "SmallClose", .trigger = "close-small"}}});
     return {layer->Add<DailyRewardSystemView>(std::move(parts)), animator};
 }
 

@@ -108,9 +108,7 @@ public:
     void ShowCollect() const { Footer().PlayAnimationClip(DailyFooterState::Collect); }
     void FinishTimer() const { Footer().PlayAnimationClip(DailyFooterState::Transition); }
     void PlayAnimationClip(DailyAnimation animation) const;
-    void SwitchCollectInteractable(bool interactable) const {
-        Footer().CollectButton()->SetInteractable(interactable);
-    }
+    void SwitchCollectInteractable(bool interactable) const { Footer().CollectButton()->SetInteractable(interactable); }
 
 private:
     void Awake() override;

@@ -14,8 +14,8 @@ class DailyPuzzlesReceiveAnimationCaller final : public UnlockedPuzzlesAnimation
 public:
     using CollectedPuzzles = std::map<DayType, std::vector<std::string>>;
 
-    DailyPuzzlesReceiveAnimationCaller(std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel,
-                                       INavigation& navigation, CollectedPuzzles collectedPuzzles)
+    DailyPuzzlesReceiveAnimationCaller(std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel, INavigation& navigation,
+                                       CollectedPuzzles collectedPuzzles)
         : UnlockedPuzzlesAnimationCaller(navigation, std::move(lobbyLevelsModel)),
           collectedPuzzles_(std::move(collectedPuzzles)) {}
 

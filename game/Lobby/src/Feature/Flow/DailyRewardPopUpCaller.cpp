@@ -49,7 +49,8 @@ Task<> DailyRewardPopUpCaller::TryShowPupUpAnimationAsync(CancellationToken toke
     const auto response = co_await navigation_->NavigateAndWaitForClose<DailyPopUpCloseResult>(
         NavigationRoutes::DailyRewardPopup,
         {.parameters = {{NavigationParams::DailyPopUpData,
-                         DailyPopUpData{.Days = std::move(days), .LimitedSpriteLoadCompletion = spriteLoadedCompletion_}}},
+                         DailyPopUpData{.Days = std::move(days),
+                                        .LimitedSpriteLoadCompletion = spriteLoadedCompletion_}}},
          .popupLayer = PopupLayer::Top});
 
     DailyPuzzlesReceiveAnimationCaller::CollectedPuzzles collected;
@@ -72,7 +73,10 @@ Task<> DailyRewardPopUpCaller::LoadLimitedSpriteAsync(std::string name, Completi
     lobbyLevelsModel_->UpdateProgress(lobbyLevelsModel_->GetProgressData(puzzle), true, false);
     // A thumbnail that cannot come leaves the calendar with its own picture.
     co_await WaitUntil(
-        [puzzle] { return puzzle->IsPrimaryContentLoaded() || puzzle->Status == LobbyPuzzleDataStatus::PrimaryContentLoadFailed; },
+        [puzzle] {
+            return puzzle->IsPrimaryContentLoaded() ||
+                   puzzle->Status == LobbyPuzzleDataStatus::PrimaryContentLoadFailed;
+        },
         token);
     if (!puzzle->IsPrimaryContentLoaded()) co_return;
     if (const auto sprite = co_await puzzle->PuzzleLevel->GetPixelatedSpriteResource()) completion.SetResult(*sprite);

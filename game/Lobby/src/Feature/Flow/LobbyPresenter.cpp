@@ -149,9 +149,9 @@ LobbyPopUpQueue::Steps LobbyPresenter::GetAnimationCallers(Occasion occasion, bo
     LobbyPopUpQueue::Steps steps;
     const bool tutorialPassed = lobbyTutorialModel_->IsLobbyTutorialPassed();
     if (isFirstPass && (occasion == Occasion::DailyIcon || tutorialPassed)) {
-        steps.push_back(std::make_shared<DailyRewardPopUpCaller>(
-            *navigation_, lobbyLevelsModel_, dailyModel_, analytics_, occasion == Occasion::DailyIcon,
-            occasion == Occasion::LobbyOpened, tutorialPassed));
+        steps.push_back(std::make_shared<DailyRewardPopUpCaller>(*navigation_, lobbyLevelsModel_, dailyModel_,
+                                                                 analytics_, occasion == Occasion::DailyIcon,
+                                                                 occasion == Occasion::LobbyOpened, tutorialPassed));
     }
     return steps;
 }

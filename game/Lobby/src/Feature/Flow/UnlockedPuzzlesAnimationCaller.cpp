@@ -20,8 +20,7 @@ Task<> UnlockedPuzzlesAnimationCaller::ShowUnlockedPuzzlesAnimationAsync(LobbyPu
     }
 }
 
-Task<> UnlockedPuzzlesAnimationCaller::UnlockPuzzlesWithDelay(LobbyPuzzles puzzlesList,
-                                                              std::chrono::milliseconds delay,
+Task<> UnlockedPuzzlesAnimationCaller::UnlockPuzzlesWithDelay(LobbyPuzzles puzzlesList, std::chrono::milliseconds delay,
                                                               CancellationToken token) {
     co_await Delay(delay, token);
     lobbyLevelsModel_->UnlockNewPuzzles(puzzlesList);

@@ -16,8 +16,7 @@ class UnlockedPuzzlesAnimationCaller : public ILobbyPopUpAnimationCaller, public
 protected:
     static constexpr std::chrono::milliseconds UnlockDelay{500};
 
-    UnlockedPuzzlesAnimationCaller(INavigation& navigation,
-                                   std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel)
+    UnlockedPuzzlesAnimationCaller(INavigation& navigation, std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel)
         : navigation_(&navigation), lobbyLevelsModel_(std::move(lobbyLevelsModel)) {}
 
     /// The popups do not answer the token; the catalogue's update does.

@@ -15,8 +15,9 @@ public:
         : navigation_(std::move(navigation)) {}
 
     Task<> ExecuteAsync(CancellationToken /*cancellationToken*/) override {
-        return navigation_->Navigate(NavigationRoutes::IconContainer,
-                                     {.releaseMemory = true, .popupLayer = PopupLayer::Top, .dontDestroyOnSceneLoad = true});
+        return navigation_->Navigate(
+            NavigationRoutes::IconContainer,
+            {.releaseMemory = true, .popupLayer = PopupLayer::Top, .dontDestroyOnSceneLoad = true});
     }
 
 private:
