@@ -10,7 +10,6 @@
 namespace quillon {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 
 /// A popup of another screen's, which closes as soon as it opens.

@@ -98,7 +98,7 @@ Task<> DailyRewardGiver::StartRewardAnimationAsync(GivenRewards rewards, Handle<
                               ? RunLimitedAnimationAsync(slot->GetRewardInfo(index))
                               : RunFlightAsync(type, index, total, amount, slot, newHintCount));
     }
-    co_await WhenAll(std::move(flights));
+    co_await WhenAll(flights);
     OnAnimationCompleted.Raise();
 }
 
