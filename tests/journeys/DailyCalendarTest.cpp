@@ -53,12 +53,24 @@ protected:
     }
 
     /// As a player who leaves the game and comes back: the countdown stood still meanwhile.
-    void Away(Seconds time) {
+    void Away(Seconds time, const std::string& shots = {}) {
         driver->SetFocus(false);
         Step();
         driver->MoveClock(time);
         driver->SetFocus(true);
-        StepFor(1s);
+        if (shots.empty()) {
+            StepFor(1s);
+            return;
+        }
+        ShootThrough(shots, 0.1s, 0.3s, 0.6s);
+    }
+
+    /// Screenshots "<shots>-start", "-middle" and "-end", each so long after the one before.
+    void ShootThrough(const std::string& shots, Seconds start, Seconds middle, Seconds end) {
+        for (const auto& [name, time] : {std::pair{"start", start}, {"middle", middle}, {"end", end}}) {
+            StepFor(time);
+            Screenshot(shots + "-" + name);
+        }
     }
 
     void TapIcon() { Tap("DailyIcon"); }
@@ -66,12 +78,7 @@ protected:
     /// Collects in the open calendar, and waits until it has closed.
     void Collect(const std::string& shots = {}) {
         Tap("Footer/Collect");
-        if (!shots.empty()) {
-            for (const auto& [name, time] : {std::pair{"start", 0.1s}, {"middle", 0.5s}, {"end", 0.9s}}) {
-                StepFor(time);
-                Screenshot(shots + "-" + name);
-            }
-        }
+        if (!shots.empty()) ShootThrough(shots, 0.1s, 0.5s, 0.9s);
         StepUntil("the calendar to close", [this] { return !IsOpen(NavigationRoutes::DailyRewardPopup); });
         StepFor(0.5s);
     }
@@ -105,13 +112,13 @@ TEST_F(DailyCalendarTest, AWeekGivesOneDayForEachLocalDayAndEndsWithTheLimitedPi
     Screenshot("daily-waiting");
     EXPECT_TRUE(Find("Footer/Timer/Time"));
     Tap("Card/Close");
+    ShootThrough("daily-close", 1.0 / 60 * 1s, 0.1s, 0.1s);
     StepUntil("the calendar to close", [this] { return !IsOpen(NavigationRoutes::DailyRewardPopup); });
     EXPECT_EQ(Saved().CurrentDay, 1);
 
     for (int day = 1; day < 7; ++day) {
-        Away(24h);
+        Away(24h, day == 1 ? "daily-icon-to-collect" : "");
         EXPECT_TRUE(Model().CanBeCollected());
-        if (day == 1) Screenshot("daily-lobby-icon-ready");
         TapIcon();
         StepUntilOpen(NavigationRoutes::DailyRewardPopup);
         StepFor(0.6s);
@@ -137,6 +144,13 @@ TEST_F(DailyCalendarTest, ASkippedDayLosesNothingAndAClockSetBackOpensNoDayEarly
     StepUntilOpen(NavigationRoutes::DailyRewardPopup);
     StepFor(0.6s);
     Collect();
+    // Started again on the same day, the icon counts down from the start.
+    Quit();
+    Launch();
+    FinishStartUp();
+    StepUntil("the icon", [this] { return Find("DailyIcon").has_value(); });
+    ShootThrough("daily-icon-intro", 0s, 0.2s, 0.5s);
+    EXPECT_FALSE(IsOpen(NavigationRoutes::DailyRewardPopup)) << "the calendar has been seen this week";
 
     Away(-30h);
     EXPECT_FALSE(Model().CanBeCollected());

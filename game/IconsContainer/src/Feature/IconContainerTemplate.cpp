@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec2 IconSize{136, 136};
 /// Level with the settings button on the other side of the lobby's title.
-constexpr Vec2 IconCenter{-110, -390};
+constexpr Vec2 IconCenter{-126, -390};
 
 /// The icon's face: a wobble when the day can be collected, a quiet clock face while it waits.
 Handle<Animator> IconMotion(Node& icon, const Handle<Node>& face, const Handle<Node>& timer,
@@ -52,7 +52,7 @@ Handle<IconButton> BuildDailyIcon(Node& canvas) {
         .color = theme::colors::Gold, .radius = IconSize.x / 2, .borderWidth = 8, .borderColor = theme::colors::Card});
     theme::Icon(*disc, {.size = Vec2(76)}, "calendar", theme::colors::Ink);
 
-    const auto timer = icon->AddChild("Timer", {.size = {210, 60}, .anchor = Anchor::Bottom});
+    const auto timer = icon->AddChild("Timer", {.size = {200, 60}, .anchor = Anchor::Bottom});
     timer->Add<Shape>(Shape::Options{.color = theme::colors::Card,
                                      .radius = 30,
                                      .borderWidth = theme::LineWidth,

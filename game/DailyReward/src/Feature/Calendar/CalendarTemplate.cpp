@@ -122,6 +122,8 @@ Handle<BaseDaySlotView> BuildLimitedSlot(Node& row) {
     const auto caption =
         theme::Caption(*look.rewards, {.size = {480, 60}, .anchor = Anchor::Right, .offset = {0, -40}});
     caption->SetAlign(Align::Left);
+    // Soft ink is too faint on the gold of the day to collect.
+    caption->SetColor(theme::colors::Ink);
     LocalizedText::Attach(caption, LocalizationKeys::DailyLimited);
     BaseDaySlotView::Parts parts{.slotAnimator = SlotMotion(*slot, look),
                                  .spriteConfiguration = RewardIcons(row),
