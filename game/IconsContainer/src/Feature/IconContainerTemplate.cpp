@@ -10,7 +10,8 @@ constexpr Vec2 IconSize{136, 136};
 /// Level with the settings button on the other side of the lobby's title.
 constexpr Vec2 IconCenter{-126, -390};
 
-/// The icon's face: a wobble when the day can be collected, a quiet clock face while it waits.
+/// The icon's face: a wobble when the day can be collected, a quiet clock face while it waits. None loops, so that a
+/// lobby at rest draws nothing but its countdown.
 Handle<Animator> IconMotion(Node& icon, const Handle<Node>& face, const Handle<Node>& timer,
                             const Handle<Node>& ready) {
     const AnimatorState waiting{.name = "Timer",
@@ -22,9 +23,17 @@ Handle<Animator> IconMotion(Node& icon, const Handle<Node>& face, const Handle<N
     const AnimatorState collect{
         .name = "Collect",
         .tracks = {track::Active(timer, {{0s, false}}), track::Active(ready, {{0s, true}}),
-                   track::Rotation(face, {{0s, 0}, {0.1s, -8}, {0.2s, 8}, {0.3s, -5}, {0.4s, 0}, {1.6s, 0}}),
-                   track::Scale(face, {{0s, 1}, {0.2s, 1.08F, Ease::OutQuad}, {0.4s, 1, Ease::InQuad}, {1.6s, 1}})},
-        .loop = true};
+                   track::Rotation(face, {{0s, 0},
+                                          {0.1s, -8},
+                                          {0.2s, 8},
+                                          {0.3s, -5},
+                                          {0.4s, 0},
+                                          {0.9s, 0},
+                                          {1.0s, -8},
+                                          {1.1s, 8},
+                                          {1.2s, -5},
+                                          {1.3s, 0}}),
+                   track::Scale(face, {{0s, 1}, {0.2s, 1.08F, Ease::OutQuad}, {0.4s, 1, Ease::InQuad}})}};
     const AnimatorState timerToCollect{
         .name = "TimerToCollect",
         .tracks = {track::Active(timer, {{0s, true}, {0.25s, false}}),
