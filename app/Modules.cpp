@@ -56,8 +56,8 @@ void InstallModules(Container& container) {
     container.Install<SplashModuleGlobalInstaller>();
     container.Install<AdvertisementModuleGlobalInstaller>();
     container.Install<DailyRewardGlobalInstaller>();
-    container.Install<CurrencyAnimatorGlobalInstaller>();
     container.Install<IconsContainerGlobalInstaller>();
+    container.Install<CurrencyAnimatorGlobalInstaller>();
     container.Install<AnalyticsModuleGlobalInstaller>();
     container.Install<FirebaseAnalyticsModuleGlobalInstaller>();
     container.Install<CrashlyticsModuleGlobalInstaller>();

@@ -55,8 +55,12 @@ TEST_F(StartUpTest, TheFirstLaunchAsksThenRunsTheCommandsAndTheSecondAsksNothing
                             "InventoryInitializationCommand", "UploadUserDataCommand", "LoadPuzzlePreviewImagesCommand",
                             "MigrationCommand", "L12InitializeCommand", "CheckFirstStartCommand",
                             "InitializeAudioSettingsCommand", "SendAnalyticsInstallPropertyCommand",
-                            "CheckValidVersionCommand"));
+                            "CheckValidVersionCommand", "IconContainerInitializationCommand"));
     EXPECT_TRUE(IsOpen(NavigationRoutes::TutorialGameplay));
+    const auto windows = driver->Windows();
+    EXPECT_LT(std::ranges::find(windows, NavigationRoutes::IconContainer.Path),
+              std::ranges::find(windows, NavigationRoutes::TutorialGameplay.Path))
+        << "the lobby's icons open before any scene, above it";
     EXPECT_TRUE(AdsAllowed());
     const auto player = Profile().UserId();
     ASSERT_TRUE(player);

@@ -42,6 +42,7 @@ std::vector<Refusal> Refusals() {
         {"HintsAtTheStart", "journey.json", "/hints/from", "1", "never be paid"},
         {"FiveDayWeek", "daily-week.json", "/hints", "[1, 1, 1, 1, 0]", "3 or 7 days"},
         {"DayAfterTheWeek", puzzles, "/1/day", "8", "after the week's end"},
+        {"HintsOnTheLastDay", "daily-week.json", "/hints/6", "2", "the last day grants no hints"},
         {"NoSpecialPuzzle", puzzles, "/1/day", "6", "day 7 must grant exactly one"},
         {"NoPicture", puzzles, "/0/id", R"("lost")", "missing", "pictures/lost.svg"},
         {"MalformedPicture", picture, "", "<svg", "can't be drawn"},

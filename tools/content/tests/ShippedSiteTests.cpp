@@ -188,6 +188,7 @@ TEST_F(ShippedSite, EveryPuzzleIsGrantedOnceAndNoPlayerRunsOut) {
         grant(day.at("rewardPuzzlesID"));
     }
     EXPECT_EQ(week.back().at("rewardPuzzlesID").size(), 1U);
+    EXPECT_EQ(week.back().at("rewardHints"), 0);
     EXPECT_THAT(ungranted, testing::IsEmpty());
     EXPECT_EQ(site_.Content("DailyRewardSchedulerCollection").at(0).at("dailyRewardCollection").at("variant"),
               ByKey(site_.Batch("default"), "config").at("DailyRewardCollection").at("variantName"));

@@ -4,7 +4,12 @@
 
 namespace quillon {
 
-class DailyRewardGlobalInstaller final : public GlobalInstallerBase<NoPrivateBindings> {
+/// What each opening of the calendar makes anew.
+struct DailyRewardInstaller {
+    void InstallBindings(Container& container);
+};
+
+class DailyRewardGlobalInstaller final : public GlobalInstallerBase<DailyRewardInstaller> {
 public:
     DailyRewardGlobalInstaller() : GlobalInstallerBase("DailyReward") {}
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "game/DailyReward/src/Infrastructure/DayData.h"
@@ -14,7 +18,9 @@ class IDailyModel {
 public:
     struct CollectedDay {
         DayType type = DayType::Default;
-        std::vector<std::string> puzzles;
+        /// Absent when the day has no list.
+        std::optional<std::vector<std::string>> puzzles;
+        /// False after the last day of the week.
         bool hasNextDay = false;
     };
 
@@ -24,7 +30,7 @@ public:
     Event<> OnTimeoutEvent;
     /// The lobby's icon was tapped.
     Event<> OnDailyClicked;
-    /// The time left, five times a second.
+    /// The time left, five times a second; never below zero.
     Event<Seconds> OnTick;
     /// A new countdown has begun, after a collection or a sync of the clock.
     Event<> OnTimerRestarted;
@@ -34,7 +40,7 @@ public:
     /// The player may use the calendar now.
     virtual bool IsFeatureRequirementPassed() const = 0;
     virtual DailyRewardProgression Progression() const = 0;
-    /// Zero when there is no countdown.
+    /// Zero when there is no countdown, and never below zero.
     virtual Seconds CurrentLeftTime() const = 0;
     virtual bool IsUserPassedEnoughLevels() const = 0;
     /// The current week; empty until it has been built.
@@ -44,11 +50,13 @@ public:
     virtual void Initialize(Button& dailyButton) = 0;
     /// Succeeds once in a run.
     virtual bool TryStartDailyFeature() = 0;
-    /// Collects the current day.
+    /// Collects the current day: records its rewards as debt, and its puzzles as the player's. The caller has made
+    /// sure that it is collectable.
     virtual CollectedDay SetNextDay() = 0;
     virtual void TriggerDailyPopupShown() = 0;
-    /// For rewards that have been handed out.
+    /// For rewards that have been handed out. No part of the debt goes below zero.
     virtual void RemoveDebt(DailyCollectedData paid) = 0;
+    /// The order of the week's schedule; -1 until the week is built.
     virtual int GetCurrentWeekOrder() const = 0;
     /// Reports, once for each profile, that the calendar has opened.
     virtual void TrySendAnalyticIfFeatureRequirementPassed() = 0;

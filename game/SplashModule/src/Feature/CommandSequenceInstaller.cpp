@@ -4,6 +4,7 @@
 #include "game/SplashModule/src/Feature/Commands/AppsFlyerWrapperInitializeCommand.h"
 #include "game/SplashModule/src/Feature/Commands/CheckFirstStartCommand.h"
 #include "game/SplashModule/src/Feature/Commands/FirebaseInitializeCommand.h"
+#include "game/SplashModule/src/Feature/Commands/IconContainerInitializationCommand.h"
 #include "game/SplashModule/src/Feature/Commands/InitPushNotificationsCommand.h"
 #include "game/SplashModule/src/Feature/Commands/InitializeAmplitudeCommand.h"
 #include "game/SplashModule/src/Feature/Commands/InitializeAudioSettingsCommand.h"
@@ -44,6 +45,7 @@ void CommandSequenceInstaller::InstallBindings(Container& container) {
     sequence->Append<InitializeAudioSettingsCommand>();
     sequence->Append<SendAnalyticsInstallPropertyCommand>();
     sequence->Append<CheckValidVersionCommand>();
+    sequence->Append<IconContainerInitializationCommand>();
 }
 
 }  // namespace quillon

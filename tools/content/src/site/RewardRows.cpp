@@ -69,6 +69,8 @@ std::string DailyWeekRows(const std::filesystem::path& content, std::span<const 
     const std::vector<SourceValue> hints = file["hints"].Items();
     const int lastDay = static_cast<int>(hints.size());
     if (lastDay != 3 && lastDay != 7) file.Refuse(fmt::format("a week has 3 or 7 days, not {}", lastDay));
+    // The last day is the week's special one: its picture alone.
+    if (hints.back().Int() != 0) hints.back().Refuse("the last day grants no hints, only its picture");
     for (const PuzzleSource& puzzle : puzzles) {
         if (puzzle.day > lastDay) {
             throw SourceError(puzzle.entryFile, fmt::format(R"(the day of "{}" is after the week's end)", puzzle.id));

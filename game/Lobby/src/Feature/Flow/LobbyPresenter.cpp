@@ -5,6 +5,7 @@
 #include "game/AudioModule/src/Infrastructure/IAudioManager.h"
 #include "game/DailyReward/src/Infrastructure/IDailyModel.h"
 #include "game/Lobby/src/Feature/BottomPanel/LobbyBottomPanelView.h"
+#include "game/Lobby/src/Feature/Flow/DailyRewardPopUpCaller.h"
 #include "game/Lobby/src/Feature/Flow/LobbyErrorSyncModel.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryView.h"
@@ -144,8 +145,15 @@ Task<> LobbyPresenter::StartPopUpQueueAsync(Occasion occasion) {
 
 /// The daily reward belongs to the first pass only: always after a tap on its icon, and otherwise once the lobby
 /// tutorial is passed. Every pass has the level's popup, the new puzzles and the hints, in that order.
-LobbyPopUpQueue::Steps LobbyPresenter::GetAnimationCallers(Occasion /*occasion*/, bool /*isFirstPass*/) {
-    return {};
+LobbyPopUpQueue::Steps LobbyPresenter::GetAnimationCallers(Occasion occasion, bool isFirstPass) {
+    LobbyPopUpQueue::Steps steps;
+    const bool tutorialPassed = lobbyTutorialModel_->IsLobbyTutorialPassed();
+    if (isFirstPass && (occasion == Occasion::DailyIcon || tutorialPassed)) {
+        steps.push_back(std::make_shared<DailyRewardPopUpCaller>(*navigation_, lobbyLevelsModel_, dailyModel_,
+                                                                 analytics_, occasion == Occasion::DailyIcon,
+                                                                 occasion == Occasion::LobbyOpened, tutorialPassed));
+    }
+    return steps;
 }
 
 void LobbyPresenter::TryToSendNoMorePuzzlesAnalytics() {
