@@ -6,6 +6,7 @@
 #include "engine/render/ArtLibrary.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/tasks/Waits.h"
+#include "engine/tasks/Workers.h"
 
 namespace quillon {
 namespace {
@@ -26,6 +27,11 @@ void Resources::Register(std::string key, Asset asset) {
 
 Task<Asset> Resources::LoadAsync(std::type_index type, std::string key) {
     co_await NextFrame();
+    // A large picture takes longer to decode than a frame lasts.
+    if (type == typeid(Sprite) && !registered_.contains(key) && StaysInItsFolder(key) && art_->HasSprite(key)) {
+        co_return co_await RunOnWorker(
+            [art = art_, key](const std::stop_token&) { return Asset(art->LoadReadableSprite(key)); });
+    }
     co_return Load(type, key);
 }
 

@@ -38,6 +38,7 @@ public:
     }
 
     /// Ends on a later frame; with nothing when no asset of that type has the key. A damaged file fails the load.
+    /// A built-in sprite is decoded on a worker.
     template <class T>
     Task<std::optional<T>> LoadAsync(std::string key) {
         return AssetAs<T>(LoadAsync(typeid(T), std::move(key)));

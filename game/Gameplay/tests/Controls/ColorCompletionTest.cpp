@@ -76,6 +76,16 @@ TEST_F(ColorCompletionTest, ASingleEmojiRepeatsAndNoneShowsNothing) {
     EXPECT_EQ(Praise(*NewModel({0}), 1), "");
 }
 
+TEST_F(ColorCompletionTest, AMissingPictureIsReportedAndHoldsNothingUp) {
+    UseEmoji({{"emoji/lost", "A"}});
+    const Task<> popup = NewModel({0})->TryToShowEmojiStatusPopup(state, "E4572E", 1, 1);
+    Step(10);
+    ASSERT_TRUE(popup.IsDone());
+    Await(popup);
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("emoji/lost")));
+    EXPECT_THAT(Windows(), IsEmpty());
+}
+
 TEST_F(ColorCompletionTest, APopupWithNoPictureClosesAtOnce) {
     const auto popup = Navigator().NavigateAndWaitForClose(NavigationRoutes::ColorEmojiPopup);
     Step(5);

@@ -1,8 +1,9 @@
 #include "game/Gameplay/src/Feature/Emoji/ColorCompleteEmojiModel.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/render/ArtLibrary.h"
+#include "engine/render/IImageCodec.h"
 #include "engine/tasks/Waits.h"
 #include "game/AnalyticsModule/src/Infrastructure/IAnalytics.h"
 #include "game/GameCommon/src/Infrastructure/Lifecycle/IAppLifecycleEventsProvider.h"
@@ -29,14 +30,13 @@ ColorCompleteEmojiModel::ColorCompleteEmojiModel(std::shared_ptr<GameArraySettin
                                                  std::shared_ptr<INavigation> navigation,
                                                  std::shared_ptr<IAnalytics> analytics,
                                                  const std::shared_ptr<IAppLifecycleEventsProvider>& lifecycle,
-                                                 const std::shared_ptr<Resources>& resources,
-                                                 std::shared_ptr<ArtLibrary> art, std::shared_ptr<Random> random)
+                                                 std::shared_ptr<Resources> resources, std::shared_ptr<Random> random)
     : gameArraySettings_(std::move(gameArraySettings)),
       navigation_(std::move(navigation)),
       analytics_(std::move(analytics)),
-      art_(std::move(art)),
+      resources_(std::move(resources)),
       random_(std::move(random)) {
-    LoadStatusList(resources->LoadAsync<ColorEmojiStatusScriptableObject>(ColorEmojiStatusScriptableObject::Key))
+    LoadStatusList(resources_->LoadAsync<ColorEmojiStatusScriptableObject>(ColorEmojiStatusScriptableObject::Key))
         .Detach();
 
     const auto watchSettings = [this](bool open) {
@@ -63,9 +63,10 @@ Task<> ColorCompleteEmojiModel::TryToShowEmojiStatusPopup(std::shared_ptr<const 
     lastActionIndex_ = (lastActionIndex_ + 1) % thresholds.size();
     timeCounter_.ResetTimer();
 
+    ColorCompleteEmojiData status = co_await GetCurrentStatus();
     co_await navigation_->NavigateAndWaitForClose(
         NavigationRoutes::ColorEmojiPopup,
-        {.parameters = {{NavigationParams::Parameters, GetCurrentStatus()}}, .popupLayer = PopupLayer::Top});
+        {.parameters = {{NavigationParams::Parameters, std::move(status)}}, .popupLayer = PopupLayer::Top});
     for (int frame = 0; frame < FramesAfterPopup; ++frame) co_await NextFrame();
 }
 
@@ -104,13 +105,22 @@ void ColorCompleteEmojiModel::SendEmojiShowAnalytics(const GameStateModel& gameS
                               {PlayerActionsFromLastEmoji, std::to_string(actionsCount_)}}));
 }
 
-ColorCompleteEmojiData ColorCompleteEmojiModel::GetCurrentStatus() {
+Task<ColorCompleteEmojiData> ColorCompleteEmojiModel::GetCurrentStatus() {
     const int count = static_cast<int>(emojiStatusList_.size());
     int index = random_->Range(0, count);
     while (count > 1 && index == lastEmojiIndex_) index = random_->Range(0, count);
     lastEmojiIndex_ = index;
-    const EmojiStatusItem& item = emojiStatusList_[index];
-    return {art_->GetSprite(item.sprite), item.textId};
+    const EmojiStatusItem item = emojiStatusList_[index];
+    // A picture that is missing or damaged leaves the popup empty, and an empty popup closes at once, so the next
+    // colour never waits for it.
+    std::optional<Sprite> sprite;
+    try {
+        sprite = co_await resources_->LoadAsync<Sprite>(item.sprite);
+        if (!sprite) log::Error("There is no picture \"{}\" for the praise \"{}\"", item.sprite, item.textId);
+    } catch (const ImageError&) {
+        log::Exception();
+    }
+    co_return ColorCompleteEmojiData{std::move(sprite).value_or(Sprite()), item.textId};
 }
 
 }  // namespace quillon

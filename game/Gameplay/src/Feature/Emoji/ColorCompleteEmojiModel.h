@@ -11,7 +11,6 @@
 
 namespace quillon {
 
-class ArtLibrary;
 struct GameArraySettings;
 struct GameStateModel;
 class IAnalytics;
@@ -26,8 +25,7 @@ public:
     ColorCompleteEmojiModel(std::shared_ptr<GameArraySettings> gameArraySettings,
                             std::shared_ptr<INavigation> navigation, std::shared_ptr<IAnalytics> analytics,
                             const std::shared_ptr<IAppLifecycleEventsProvider>& lifecycle,
-                            const std::shared_ptr<Resources>& resources, std::shared_ptr<ArtLibrary> art,
-                            std::shared_ptr<Random> random);
+                            std::shared_ptr<Resources> resources, std::shared_ptr<Random> random);
 
     /// Ends a few frames after the popup has closed; inside the call when none is due.
     Task<> TryToShowEmojiStatusPopup(std::shared_ptr<const GameStateModel> gameStateModel, std::string colorCode,
@@ -39,13 +37,13 @@ private:
     void SetPauseReason(bool& reason, bool holds);
     void SendEmojiShowAnalytics(const GameStateModel& gameStateModel, const std::string& colorCode,
                                 int colorOrder) const;
-    /// Never the same one twice running, unless it is the only one.
-    ColorCompleteEmojiData GetCurrentStatus();
+    /// Never the same one twice running, unless it is the only one. Its picture is decoded off the frame.
+    Task<ColorCompleteEmojiData> GetCurrentStatus();
 
     std::shared_ptr<GameArraySettings> gameArraySettings_;
     std::shared_ptr<INavigation> navigation_;
     std::shared_ptr<IAnalytics> analytics_;
-    std::shared_ptr<ArtLibrary> art_;
+    std::shared_ptr<Resources> resources_;
     std::shared_ptr<Random> random_;
     std::vector<EmojiStatusItem> emojiStatusList_;
     /// Moves and play time since the last popup.

@@ -120,8 +120,14 @@ Handle<TutorialBaseGameplayView> BuildTutorialGameplay(Node& root) {
     GameplayScreen screen = BuildGameplayScreen(root);
     Node& field = screen.parts.fieldGridsView->GetNode();
     const BottomPanelView& panel = *screen.parts.bottomPanelView;
-    // The tutorial has no settings to open.
-    panel.GetSettingsButtonView().GetNode().SetActive(false);
+    // The tutorial has no settings to open, so its colours may take the settings button's place too.
+    Node& settings = panel.GetSettingsButtonView().GetNode();
+    settings.SetActive(false);
+    Node& row = panel.GetColorPickerView().GetNode();
+    const float gain =
+        (settings.AnchoredPosition().x + settings.Size().x / 2) - (row.AnchoredPosition().x + row.Size().x / 2);
+    row.SetSize(row.Size() + Vec2(gain, 0));
+    row.SetAnchoredPosition(row.AnchoredPosition() + Vec2(gain / 2, 0));
 
     const auto first = AddLayer(field, "Shape1");
     const GuidedPiece shape1 = MarkPlace(*first, 1, "7_2_11011111", {7, 6});
