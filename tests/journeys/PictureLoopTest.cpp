@@ -1,4 +1,6 @@
 #include "game/Lobby/src/Feature/Cards/CarouselPuzzleItemView.h"
+#include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
+#include "game/Lobby/src/Feature/Selection/SelectedPuzzleController.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
@@ -36,12 +38,72 @@ protected:
             return IsOpen(NavigationRoutes::LobbyScene) && !IsOpen(NavigationRoutes::LobbyPuzzleImprovePopup);
         });
     }
+
+    void AwaitLobbyInput() {
+        StepUntil("the lobby's input", [this] {
+            const auto play = Find("Play");
+            const auto brush = Find("Brush");
+            return (play && play->button.value_or(false)) || (brush && brush->button.value_or(false));
+        });
+    }
+
+    /// Across the carousel, in window pixels, over a third of a second.
+    void Drag(Vec2 from, Vec2 to) {
+        driver->Press(from);
+        Step();
+        for (int frame = 1; frame <= 20; ++frame) {
+            driver->Move(from + (to - from) * (static_cast<float>(frame) / 20));
+            Step();
+        }
+        driver->Release();
+        Step();
+    }
+
+    LobbyPuzzlePtr Selected() {
+        const auto lobby = driver->GetContainer().Resolve<Container>("Lobby");
+        const auto card = lobby->Resolve<LobbyLibraryPresenter>()->GetSelectedPuzzleController().SelectedPuzzle();
+        return card ? card->PuzzleData() : nullptr;
+    }
 };
 
 TEST_F(PictureLoopTest, ANewPlayerFinishesAPictureLevelByLevelAndKeepsIt) {
     PlayTutorial();
-    StepFor(2s);
-    Screenshot("loop-lobby");
+    AwaitLobbyInput();
+    Drag({420, 460}, {120, 470});
+    AwaitLobbyInput();
+    const LobbyPuzzlePtr puzzle = Selected();
+    ASSERT_TRUE(puzzle);
+    const std::string id = puzzle->PuzzleLevel->id;
+    EXPECT_NE(id, Get<LobbyLevelsModel>()->PuzzlesNotStarted().front()->PuzzleLevel->id);
+
+    for (int level = 1; level <= puzzle->PuzzleLevel->levelsCount; ++level) {
+        EXPECT_TRUE(ShowsText(fmt::format("Level {}", level)));
+        Tap("Play");
+        StepUntilPlayable();
+        WinLevel();
+        AwaitLobbyInput();
+        ASSERT_EQ(Selected(), puzzle);
+        EXPECT_TRUE(SavedLevel(id, level).isComplete);
+    }
+    Screenshot("loop-all-levels-won");
+    EXPECT_TRUE(puzzle->IsAllLevelsDone());
+    EXPECT_FALSE(puzzle->IsComplete());
+
+    Tap("Brush");
+    StepFor(1.2s);
+    Screenshot("loop-improving");
+    StepUntil("the improvement", [&] { return puzzle->IsComplete(); });
+    AwaitLobbyInput();
+    StepFor(1s);
+    Screenshot("loop-improved");
+
+    Quit();
+    StartGame();
+    AwaitLobbyInput();
+    const auto kept = Get<LobbyLevelsModel>()->GetPuzzleData(id);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->IsComplete());
+    EXPECT_THAT(Get<LobbyLevelsModel>()->PuzzlesComplete(), testing::Contains(kept));
 }
 
 }  // namespace
