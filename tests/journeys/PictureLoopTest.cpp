@@ -2,6 +2,7 @@
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
 #include "game/Lobby/src/Feature/Selection/SelectedPuzzleController.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
+#include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 #include "tests/support/PlayJourney.h"
@@ -104,6 +105,35 @@ TEST_F(PictureLoopTest, ANewPlayerFinishesAPictureLevelByLevelAndKeepsIt) {
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->IsComplete());
     EXPECT_THAT(Get<LobbyLevelsModel>()->PuzzlesComplete(), testing::Contains(kept));
+}
+
+TEST_F(PictureLoopTest, BackFromALevelTheBackKeyAsksAndTwoQuickTapsOpenOneLevel) {
+    StartPastTutorial();
+    AwaitLobbyInput();
+    int levelsOpened = 0;
+    const auto counting = Get<INavigation>()->OnOpenWindowHandler.Subscribe(
+        [&](Route route) { levelsOpened += route == NavigationRoutes::GameplayScene ? 1 : 0; });
+    const Vec2 play = Find("Play")->rect.Center();
+    Tap(play);
+    Tap(play);
+    StepUntilPlayable();
+    StepFor(1s);
+    EXPECT_EQ(levelsOpened, 1);
+
+    LeaveLevel();
+    AwaitLobbyInput();
+    // A second after the curtain has gone.
+    StepFor(1s);
+    driver->HoldBackKey(20);
+    StepUntilOpen(NavigationRoutes::AskPopup);
+    StepFor(1s);
+    Screenshot("lobby-ask-quit");
+    // The held key that asked does not answer.
+    EXPECT_TRUE(IsOpen(NavigationRoutes::AskPopup));
+    Tap("Cancel");
+    StepUntil("the answer", [this] { return !IsOpen(NavigationRoutes::AskPopup); });
+    AwaitLobbyInput();
+    EXPECT_TRUE(IsOpen(NavigationRoutes::LobbyScene));
 }
 
 }  // namespace
