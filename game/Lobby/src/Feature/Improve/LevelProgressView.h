@@ -50,4 +50,7 @@ private:
     int completedLevels_ = 0;
 };
 
+/// Fills `root` with a row of segments.
+Handle<LevelProgressView> BuildLevelProgress(Node& root);
+
 }  // namespace quillon

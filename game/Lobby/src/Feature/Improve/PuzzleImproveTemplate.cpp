@@ -149,16 +149,6 @@ Handle<LevelProgressItem> BuildLevelProgressItem(Node& root) {
                                        {.size = {104, 60}, .anchor = Anchor::Right, .offset = {-36, 0}}, Card, false)});
 }
 
-Handle<LevelProgressView> AddStrip(Node& stage, float pictureBottom) {
-    const auto node = stage.AddChild("LevelProgress", {.size = StripSize, .offset = {0, pictureBottom - 90}});
-    const auto content = node->AddChild("Content", Placement::Fill());
-    content->Add<RowLayout>(RowLayout::Options{.spacing = 8, .width = ChildSize::Fill, .height = ChildSize::Fill});
-    return node->Add<LevelProgressView>(
-        LevelProgressView::Parts{.progressItemPrefab = Template(LevelProgressItem::Key, BuildLevelProgressItem),
-                                 .content = content,
-                                 .canvasGroup = node->Add<CanvasGroup>()});
-}
-
 Handle<Node> AddDifficulty(Node& stage) {
     const auto row =
         stage.AddChild("Difficulty", {.size = {Stars * 76, 64}, .anchor = Anchor::Top, .offset = {0, -400}});
@@ -176,6 +166,15 @@ Handle<Text> AddTitle(Node& stage, const std::string& name, const char* textId, 
 }
 
 }  // namespace
+
+Handle<LevelProgressView> BuildLevelProgress(Node& root) {
+    const auto content = root.AddChild("Content", Placement::Fill());
+    content->Add<RowLayout>(RowLayout::Options{.spacing = 8, .width = ChildSize::Fill, .height = ChildSize::Fill});
+    return root.Add<LevelProgressView>(
+        LevelProgressView::Parts{.progressItemPrefab = Template(LevelProgressItem::Key, BuildLevelProgressItem),
+                                 .content = content,
+                                 .canvasGroup = root.Add<CanvasGroup>()});
+}
 
 Handle<LobbyPuzzleImproveView> BuildPuzzleImprovePopup(Node& root) {
     using namespace LocalizationKeys;
@@ -215,7 +214,8 @@ Handle<LobbyPuzzleImproveView> BuildPuzzleImprovePopup(Node& root) {
     parts.brush = AddRevealBrush(*canvas, PaintStart, PaintEnd);
     parts.confetti = parts.mount->AddChild("Confetti")->Add<ConfettiBurst>();
 
-    const auto strip = AddStrip(*stage, PictureLift - PictureSize / 2);
+    const auto strip = BuildLevelProgress(
+        *stage->AddChild("LevelProgress", {.size = StripSize, .offset = {0, PictureLift - PictureSize / 2 - 90}}));
 
     const Placement Action{.size = {640, theme::ButtonSize.y}, .anchor = Anchor::Bottom, .offset = {0, 250}};
     const auto improve =
