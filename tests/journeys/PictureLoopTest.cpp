@@ -90,10 +90,17 @@ TEST_F(PictureLoopTest, ANewPlayerFinishesAPictureLevelByLevelAndKeepsIt) {
     EXPECT_TRUE(puzzle->IsAllLevelsDone());
     EXPECT_FALSE(puzzle->IsComplete());
 
-    Tap("Brush");
+    const Vec2 brush = Find("Brush")->rect.Center();
+    Tap(brush);
+    Tap(brush);
     StepFor(1.2s);
     Screenshot("loop-improving");
     StepUntil("the improvement", [&] { return puzzle->IsComplete(); });
+    EXPECT_EQ(std::ranges::count_if(Recorded("product"),
+                                    [](const std::string& line) {
+                                        return line.find("improve the picture button click") != std::string::npos;
+                                    }),
+              1);
     AwaitLobbyInput();
     StepFor(1s);
     Screenshot("loop-improved");
