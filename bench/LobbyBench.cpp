@@ -87,6 +87,7 @@ void CarouselDragFrame(benchmark::State& state) {
     const int paintedBefore = lobby.framesPainted;
     constexpr int FramesADrag = 24;
     double slowest = 0;
+    int slowestFrame = 0;
     for (int frame = 0; [[maybe_unused]] auto iteration : state) {
         const int step = frame % (FramesADrag + 6);
         const bool leftwards = frame / (FramesADrag + 6) % 2 == 0;
@@ -97,10 +98,14 @@ void CarouselDragFrame(benchmark::State& state) {
         if (step == FramesADrag + 1) lobby.driver.Release();
         const double time = SecondsOf([&] { lobby.Frame(); });
         state.SetIterationTime(time);
-        slowest = std::max(slowest, time);
+        if (time > slowest) {
+            slowest = time;
+            slowestFrame = frame;
+        }
         ++frame;
     }
     state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["slowest_frame"] = slowestFrame;
     state.counters["puzzles"] =
         lobby.game.Resolve<Container>("Lobby")->Resolve<LobbyLevelsModel>()->TotalPuzzlesUnlocked();
     state.counters["frames_drawn"] = lobby.framesPainted - paintedBefore;

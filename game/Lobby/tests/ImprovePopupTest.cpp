@@ -36,12 +36,15 @@ protected:
     }
 
     void OpenFromTutorial(LobbyTutorialStep step = Finish) {
-        const Sprite picture = Sprite::Of(Bitmap({24, 24}, Pixel::From(Color::Hex(0x58A6D8))), Filter::Nearest, "p");
+        const Sprite picture = Picture();
         const ImproveInfo info{
             .progress = -1, .difficulty = -1, .pixelatedSprite = picture, .finalSprite = picture, .isInTutorial = true};
         Open({{NavigationParams::TutorialImprovedPuzzleData, info}}, step);
     }
 
+    static Sprite Picture() {
+        return Sprite::Of(Bitmap({24, 24}, Pixel::From(Color::Hex(0x58A6D8))), Filter::Nearest, "picture");
+    }
     Node& Part(std::string_view path) { return *view->GetNode().Find(path); }
     bool Shows(std::string_view path) { return Part(path).IsActiveInHierarchy(); }
     bool HandShows() {
@@ -117,10 +120,13 @@ TEST_F(ImprovePopupTest, ALobbyPuzzleIsImprovedAtOnceWithItsStripAndStars) {
     AddCheckpoint({"fox"});
     Win("fox", 4);
     InitModels();
+    const auto fox = Levels().GetPuzzleData("fox");
+    fox->PixelatedSprite = fox->FinalSprite = Picture();
     Open({{NavigationParams::PuzzleId, std::string("fox")}}, Finish);
     EXPECT_TRUE(Shows("Stage/Difficulty"));
     EXPECT_EQ(Part("Stage/LevelProgress/Content").ChildCount(), 4);
     StepFor(4s);
+    Screenshot("improve-lobby-puzzle");
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(Recorded("product"), testing::Contains(testing::HasSubstr("picture completed popup")));
     EXPECT_EQ(profile->generic.lastLobbyTutorialPassedStep, static_cast<int>(Finish));

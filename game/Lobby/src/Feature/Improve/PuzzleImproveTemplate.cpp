@@ -150,8 +150,9 @@ Handle<LevelProgressItem> BuildLevelProgressItem(Node& root) {
 }
 
 Handle<Node> AddDifficulty(Node& stage) {
+    // Between the level strip and the buttons.
     const auto row =
-        stage.AddChild("Difficulty", {.size = {Stars * 76, 64}, .anchor = Anchor::Top, .offset = {0, -400}});
+        stage.AddChild("Difficulty", {.size = {Stars * 76, 64}, .anchor = Anchor::Bottom, .offset = {0, 434}});
     row->Add<RowLayout>(RowLayout::Options{.spacing = 12});
     for (int star = 0; star < Stars; ++star) theme::Icon(*row, {.size = Vec2(64)}, "star", Gold);
     return row;
