@@ -243,26 +243,27 @@ Handle<LobbyPuzzleImproveView> BuildPuzzleImprovePopup(Node& root) {
 
     const Handle<Node> glow = parts.glow->GetNode();
     const auto animator = root.Add<Animator>(Motion(parts));
-    return root.Add<LobbyPuzzleImproveView>(View::Parts{.beforeImproveContainer = before,
-                                                        .difficultyView = difficulty,
-                                                        .pixelateImage = pixels,
-                                                        .levelProgressView = strip,
-                                                        .improveBtn = improve.button,
-                                                        .settingsBtn = settings.button,
-                                                        .continueText = continueText,
-                                                        .improveText = improveText,
-                                                        .glowLine = glow,
-                                                        .finalImage = source,
-                                                        .finalCompleteImage = parts.painted,
-                                                        .continueBtn = proceed.button,
-                                                        .closeBtn = close.button,
-                                                        .proposalContainer = proposals,
-                                                        .improveCompleteText = completeText,
-                                                        .continueBtnText = proceed.label,
-                                                        .animator = animator,
-                                                        .staticHandPrefab = StaticHandTemplate(),
-                                                        .pointerContainer = improve.node,
-                                                        .handSortOrder = HandSortOrder});
+    return root.Add<LobbyPuzzleImproveView>(
+        View::Parts{.beforeImproveContainer = before,
+                    .difficultyView = difficulty,
+                    .pixelateImage = pixels,
+                    .levelProgressView = strip,
+                    .improveBtn = improve.button,
+                    .settingsBtn = settings.button,
+                    .continueText = continueText,
+                    .improveText = improveText,
+                    .glowLine = glow,
+                    .finalImage = source,
+                    .finalCompleteImage = parts.painted,
+                    .continueBtn = proceed.button,
+                    .closeBtn = close.button,
+                    .proposalContainer = proposals,
+                    .improveCompleteText = completeText,
+                    .continueBtnText = proceed.label,
+                    .animator = animator,
+                    .staticHandPrefab = StaticHandTemplate(),
+                    .pointerContainer = improve.node->AddChild("PointerTarget", {.offset = {262, -42}}),
+                    .handSortOrder = HandSortOrder});
 }
 
 }  // namespace quillon
