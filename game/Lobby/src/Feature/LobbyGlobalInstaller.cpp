@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/shell/IApplication.h"
 #include "engine/storage/IPreferences.h"
+#include "game/AdvertisementModule/src/Infrastructure/IAdRewardedController.h"
 #include "game/AudioModule/src/Infrastructure/IAudioManager.h"
 #include "game/DailyReward/src/Infrastructure/IDailyModel.h"
 #include "game/GameCommon/src/Infrastructure/Levels/FinalImagePreloadManager.h"
@@ -12,6 +13,7 @@
 #include "game/Lobby/src/Feature/BottomPanel/LobbyBottomPanelPresenter.h"
 #include "game/Lobby/src/Feature/Flow/LobbyErrorSyncModel.h"
 #include "game/Lobby/src/Feature/Flow/LobbyPresenter.h"
+#include "game/Lobby/src/Feature/Improve/LobbyPuzzleImprovePresenter.h"
 #include "game/Lobby/src/Feature/Library/LobbyDeviceCloseView.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
 #include "game/Lobby/src/Feature/Prompts/AdLoadingPresenter.h"
@@ -21,6 +23,7 @@
 #include "game/Lobby/src/Feature/Tutorial/GlobalLobbyTutorialService.h"
 #include "game/Lobby/src/Feature/Tutorial/HardTextLobbyTutorialPresenter.h"
 #include "game/Lobby/src/Feature/Tutorial/LobbyPointerService.h"
+#include "game/Lobby/src/Infrastructure/Catalogue/LobbyAdToUnlockModel.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyVersionModel.h"
 #include "game/Lobby/src/Infrastructure/Journey/LobbyProgressModel.h"
@@ -42,6 +45,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
     container.Bind<AskPopupPresenter>().ToSelf().AsTransient();
     container.Bind<AdLoadingPresenter>().ToSelf().AsTransient();
     container.Bind<SettingPopupPresenter>().ToSelf().AsTransient();
+    container.Bind<LobbyPuzzleImprovePresenter>().ToSelf().AsTransient();
     container.Bind<HardTextLobbyTutorialPresenter>().ToSelf().AsTransient();
 }
 
@@ -57,6 +61,8 @@ void LobbyGlobalInstaller::BindRoutes(Container& container) const {
     BindRoute<AskPopupPresenter>(container, NavigationRoutes::AskPopup, SubContainerInstanceGetter());
     BindRoute<AdLoadingPresenter>(container, NavigationRoutes::AdLoadingPopup, SubContainerInstanceGetter());
     BindRoute<SettingPopupPresenter>(container, NavigationRoutes::SettingPopup, SubContainerInstanceGetter());
+    BindRoute<LobbyPuzzleImprovePresenter>(container, NavigationRoutes::LobbyPuzzleImprovePopup,
+                                           SubContainerInstanceGetter());
     BindRoute<HardTextLobbyTutorialPresenter>(container, NavigationRoutes::HardTextLobbyTutorial,
                                               SubContainerInstanceGetter());
 }
@@ -76,6 +82,7 @@ void LobbyGlobalInstaller::BindModels(Container& container) {
     container.Bind<LobbyVersionModel>().ToSelf().AsTransient();
     container.Bind<LobbyPointerService>().ToSelf().AsTransient();
     container.Bind<LobbyProgressModel>().ToSelf().AsTransient();
+    container.Bind<LobbyAdToUnlockModel>().ToSelf().AsTransient();
 }
 
 void LobbyGlobalInstaller::RegisterTemplates(Container& container) {
@@ -83,6 +90,7 @@ void LobbyGlobalInstaller::RegisterTemplates(Container& container) {
     RegisterTemplate(container, AskPopupView::Key, BuildAskPopup);
     RegisterTemplate(container, AdLoadingView::Key, BuildAdLoadingPopup);
     RegisterTemplate(container, SettingPopupView::Key, BuildSettingPopup);
+    RegisterTemplate(container, LobbyPuzzleImproveView::Key, BuildPuzzleImprovePopup);
     RegisterTemplate(container, HardTextLobbyTutorialView::Key, BuildHardTextLobbyTutorial);
 }
 

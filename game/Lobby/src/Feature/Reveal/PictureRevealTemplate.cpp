@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/ShineEffect.h"
 #include "game/Lobby/src/Feature/Reveal/PuzzleItemImproveComponent.h"
 #include "game/Lobby/src/Feature/Reveal/RevealEffects.h"
+#include "game/Lobby/src/Feature/Reveal/RevealParts.h"
 #include "game/Theme/Theme.h"
 
 namespace quillon {
@@ -33,35 +34,10 @@ Track AddDimmer(Node& container) {
 }
 
 std::vector<Track> AddLight(Node& container) {
-    const auto light = container.AddChild("Light");
-    theme::Panel(*light, Placement::Fill(Insets::All(-40)), {"Glow", Gold.WithAlpha(0.6F), 200})->SetSoftness(130);
-    const auto rays = theme::Picture(*light, {.anchor = {.min = Vec2(-0.65F), .max = Vec2(1.65F)}}, "lobby/rays");
-    rays->SetColor(Gold);
-    return {track::Alpha(light->Add<CanvasGroup>(),
-                         {{0s, 0}, {PaintEnd - 0.1s, 0.3F}, {PaintEnd + 0.1s, 1}, {Leaving, 1}, {End, 0}}),
-            track::Scale(rays->GetNode(), {{PaintEnd - 0.1s, 0.4F}, {PaintEnd + 0.5s, 1, Ease::OutCubic}}),
-            track::Rotation(rays->GetNode(), {{0s, 0}, {End, -40, Ease::Linear}})};
-}
-
-/// The brush scrubs to and fro along the front of the wave.
-std::vector<Track> AddBrush(Node& picture) {
-    const auto brush = theme::Picture(picture, {.size = Vec2(300), .pivot = Vec2(0.08F)}, "lobby/brush");
-    constexpr int Strokes = 6;
-    Keyframes<Vec2> path;
-    Keyframes<float> tilt;
-    for (int stroke = 0; stroke <= Strokes; ++stroke) {
-        const float along = static_cast<float>(stroke) / Strokes;
-        const float side = stroke % 2 == 0 ? 1 : -1;
-        const float reach = 0.8F * std::min(along, 1 - along);
-        const Seconds time = PaintStart + (PaintEnd - PaintStart - 0.25s) * along;
-        path.push_back({time, Vec2(along, 1 - along) + side * reach, Ease::InOutSine});
-        tilt.push_back({time, side * 14, Ease::InOutSine});
-    }
-    const Handle<Node> node = brush->GetNode();
-    const auto anchorAt = [](Node& moved, Vec2 point) { moved.SetAnchors(point, point); };
-    return {
-        Track(node, std::move(path), &Node::AnchorMin, anchorAt), track::Rotation(node, std::move(tilt)),
-        track::Scale(node, {{0s, 0}, {0.2s, 1, Ease::OutBack}, {PaintEnd - 0.25s, 1}, {PaintEnd, 0, Ease::InBack}})};
+    const RevealLight light = AddRevealLight(container);
+    return {track::Alpha(light.group, {{0s, 0}, {PaintEnd - 0.1s, 0.3F}, {PaintEnd + 0.1s, 1}, {Leaving, 1}, {End, 0}}),
+            track::Scale(light.rays, {{PaintEnd - 0.1s, 0.4F}, {PaintEnd + 0.5s, 1, Ease::OutCubic}}),
+            track::Rotation(light.rays, {{0s, 0}, {End, -40, Ease::Linear}})};
 }
 
 Track ShineAt(const Handle<ShineEffect>& shine, Seconds time) {
@@ -98,7 +74,7 @@ Handle<PuzzleItemImproveComponent> BuildPictureReveal(Node& root, const PictureR
                               {Leaving, 1.14F},
                               {End, 1, Ease::InOutQuad}}),
          mount->AddChild("Confetti")->Add<ConfettiBurst>()->Between(PaintEnd, End)});
-    add(AddBrush(*picture));
+    add(AddRevealBrush(*picture, PaintStart, PaintEnd));
 
     container->SetActive(false);
     return root.Add<PuzzleItemImproveComponent>(PuzzleItemImproveComponent::Parts{
