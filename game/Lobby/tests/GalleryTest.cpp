@@ -151,6 +151,23 @@ TEST_F(GalleryTest, TheDebugSwitchShowsEveryTilesPuzzleId) {
     EXPECT_EQ(shown("fox"), "");
 }
 
+TEST_F(GalleryTest, TheDebugSwitchFollowsTheTesterFlagOnceTheProfileHasLoaded) {
+    profile->inited = false;
+    profile->testUser = true;
+    const auto cheat = container.Instantiate<LobbyCheatModel>();
+    int changes = 0;
+    const auto counting = cheat->OnShowDebugNameStateChanged.Subscribe([&] { ++changes; });
+    StepFor(0.5s);
+    EXPECT_FALSE(cheat->IsShowDebugName());
+
+    profile->inited = true;
+    Step(2);
+    EXPECT_TRUE(cheat->IsShowDebugName());
+    EXPECT_EQ(changes, 1);
+    cheat->SetShowDebugName(true);
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(GalleryTest, StoppingAnAnimationReplaysItsEndOnlyOnceItHasRunPast) {
     Begin({{"fox", 100}, {"owl", 300}});
     LobbyPuzzleItemView& tile = *Grid().FindTile("fox");
