@@ -102,6 +102,10 @@ TEST_F(GalleryTest, AnEmptyGallerySaysHowToFillIt) {
     EXPECT_FALSE(Find("Id"));
     Screenshot("gallery-none");
     EXPECT_THAT(Recorded("product"), Contains(HasSubstr("gallery popup shown")).Times(1));
+
+    Tap("Settings");
+    StepUntilOpen(NavigationRoutes::SettingPopup);
+    EXPECT_TRUE(IsOpen(NavigationRoutes::LobbyGallery));
 }
 
 }  // namespace

@@ -91,6 +91,24 @@ TEST_F(GalleryTest, HangsTheFinishedPicturesNewestFirstWithAFillerToEvenTheLastL
     Screenshot("gallery");
 }
 
+TEST_F(GalleryTest, ATileWhosePictureFailsWaitsInItsLoadingStateUntilAnotherShowing) {
+    pictures->broken = {"owl_final"};
+    Begin({{"fox", 100}, {"owl", 300}});
+    const auto owl = Grid().FindTile("owl");
+    EXPECT_EQ(owl->CurrentAnimationState(), LobbyPuzzleItemView::AnimationState::Loading);
+    EXPECT_EQ(owl->GetNode().Find("Body/Elements")->Get<CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(Grid().FindTile("fox")->CurrentAnimationState(), LobbyPuzzleItemView::AnimationState::Idle);
+    Screenshot("gallery-loading");
+    errors.Take();
+
+    pictures->broken.clear();
+    Await(Grid().Show(container.Resolve<LobbyLevelsModel>(), LobbyPuzzleGroup::Completed, Levels().PuzzlesComplete(),
+                      nullptr, true, nullptr));
+    StepFor(0.5s);
+    EXPECT_EQ(Grid().FindTile("owl")->CurrentAnimationState(), LobbyPuzzleItemView::AnimationState::Idle);
+    EXPECT_EQ(Grid().FindTile("owl")->GetNode().Find("Body/Elements")->Get<CanvasGroup>()->Alpha(), 1);
+}
+
 TEST_F(GalleryTest, WithNothingFinishedItSaysHowToFillIt) {
     Begin({}, {"cat"});
     EXPECT_FALSE(view->HasCompletedLevels());
