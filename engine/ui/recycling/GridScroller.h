@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -57,40 +56,27 @@ public:
         followed_.reset();
     }
 
-    /// The cells that show an index now, by index.
-    std::vector<std::pair<int, Handle<TCell>>> BoundCells() const {
-        std::vector<std::pair<int, Handle<TCell>>> bound;
-        for (const auto& cell : this->GetItems()) {
-            if (const auto index = boundIndex_.find(cell.Get()); index != boundIndex_.end() && index->second >= 0) {
-                bound.emplace_back(index->second, cell);
-            }
-        }
-        return bound;
-    }
-
     using Base::LayOutCells;
 
 protected:
     void Initialize() override {
         Base::Initialize();
         subscriptions_ += this->CarouselCellRefreshed.Subscribe([this](const Handle<TCell>& cell, int index) {
-            boundIndex_[cell.Get()] = index;
             if (onCellGenerated_) onCellGenerated_(index, cell);
-        });
-        subscriptions_ += this->CarouselCellVisibilityChanged.Subscribe([this](const Handle<TCell>& cell, bool shown) {
-            if (!shown) boundIndex_[cell.Get()] = -1;
         });
     }
 
+    /// In place of the base's, which would lay out for the old position first.
     void Update() override {
-        Base::Update();
-        if (this->DataCount() > 0 && followed_ != Content().AnchoredPosition().y) FollowContent();
+        if (this->DataCount() > 0 && followed_ != Followed()) FollowContent();
     }
 
 private:
+    Vec2 Followed() const { return {Content().AnchoredPosition().y, this->GetNode().Size().y}; }
+
     void FollowContent() {
-        const float offset = Content().AnchoredPosition().y;
-        followed_ = offset;
+        followed_ = Followed();
+        const float offset = followed_->x;
         // The scroller's position is the line in the middle of the window.
         const float middle = this->GetNode().Size().y / 2 - paddingTop_ - this->CellSize().y / 2 + offset;
         this->GetScroller().SetPosition(middle / this->Pitch());
@@ -109,8 +95,8 @@ private:
     float paddingTop_;
     float paddingBottom_;
     CellCallback onCellGenerated_;
-    std::map<const TCell*, int> boundIndex_;
-    std::optional<float> followed_;
+    /// The content's offset and the window's height that the cells were last laid out for.
+    std::optional<Vec2> followed_;
     Subscriptions subscriptions_;
 };
 

@@ -88,7 +88,7 @@ protected:
         }
     }
 
-    /// Lays the cells out anew when the node's length has changed. An override calls this one.
+    /// Lays the cells out anew when the node's length has changed.
     void Update() override {
         if (laidOutLength_ && laidOutLength_ != Length()) LayOutCells();
     }

@@ -9,7 +9,6 @@ namespace quillon {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class GalleryTest : public LobbyModelsTest {

@@ -20,8 +20,6 @@ public:
                           std::shared_ptr<LobbyPuzzleLoadService> lobbyPuzzleLoadService,
                           std::shared_ptr<LobbyCheatModel> lobbyCheatModel);
 
-    void SetLocalization() const {}
-
 private:
     std::string PopupViewPrefabKey() const override { return LobbyGalleryView::Key; }
     void AfterSpawn() override;

@@ -161,7 +161,6 @@ Handle<LobbyPuzzleItemView> BuildPuzzleTile(Node& root) {
         Placement::Fill(Insets::Symmetric(16, 0)));
     idPill->GetNode().SetActive(false);
 
-    const auto newLabel = newIcon;
     const auto pose = [&](bool loading, bool locked) {
         return Pose(body, bodyGroup, elementsGroup, dummy, lockGroup, loading, locked);
     };
@@ -194,7 +193,7 @@ Handle<LobbyPuzzleItemView> BuildPuzzleTile(Node& root) {
     const AnimatorState newLabelPop{
         .name = "new-label",
         .tracks = With(pose(false, false),
-                       track::Scale(newLabel, {{0s, 0}, {0.3s, 1.15F, Ease::OutQuad}, {0.45s, 1, Ease::InOutSine}}))};
+                       track::Scale(newIcon, {{0s, 0}, {0.3s, 1.15F, Ease::OutQuad}, {0.45s, 1, Ease::InOutSine}}))};
     const auto animator = root.Add<Animator>(
         Animator::Options{.states = {idle, loading, intro, outro, lockedIntro, lockedIdle, unlocking, newLabelPop}});
 
