@@ -66,6 +66,8 @@ protected:
     void OpenGallery() {
         Tap("GalleryTab");
         StepUntilOpen(NavigationRoutes::LobbyGallery);
+        Step(6);
+        Screenshot(std::string("gallery-opening-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         StepFor(1s);
     }
 };
@@ -79,6 +81,12 @@ TEST_F(GalleryTest, TheGalleryTabShowsTheFinishedPicturesAndTheLibraryTabClosesI
     EXPECT_THAT(ShownIds(), ElementsAre(ids[2], ids[1], ids[0]));
     Get<LobbyCheatModel>()->SetShowDebugName(false);
     EXPECT_THAT(Recorded("product"), Contains(HasSubstr("gallery popup shown")).Times(1));
+
+    // A tile is only to be looked at.
+    const auto windows = driver->Windows();
+    Tap(Vec2(142, 250));
+    StepFor(0.5s);
+    EXPECT_EQ(driver->Windows(), windows);
 
     // The navigation skips a route that is open, and says so.
     Tap("GalleryTab");

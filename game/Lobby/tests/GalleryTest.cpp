@@ -153,6 +153,27 @@ TEST_F(GalleryTest, ScrollingHandsTilesOnWithoutLeavingAStaleKey) {
     Screenshot("gallery-scrolled");
 }
 
+TEST_F(GalleryTest, ATallerWindowBindsTheLinesThatComeIntoIt) {
+    std::vector<std::pair<std::string, std::int64_t>> finished;
+    for (int puzzle = 0; puzzle < 30; ++puzzle) finished.emplace_back("p" + std::to_string(puzzle), 1000 - puzzle);
+    Begin(finished);
+    const Node& window = *view->GetNode().Find("Sheet/Window");
+    const auto lowestBound = [&] {
+        float lowest = window.WorldRect().max.y;
+        for (const auto& [key, tile] : Grid().LobbyPuzzleItemViews()) {
+            lowest = std::min(lowest, tile->GetNode().WorldRect().min.y);
+        }
+        return lowest;
+    };
+    EXPECT_LT(lowestBound(), window.WorldRect().min.y);
+
+    Resize({540, 1400});
+    Step(2);
+    EXPECT_LT(lowestBound(), window.WorldRect().min.y);
+    EXPECT_TRUE(Grid().FindTile("p0"));
+    ExpectNoStaleTile();
+}
+
 TEST_F(GalleryTest, TheDebugSwitchShowsEveryTilesPuzzleId) {
     Begin({{"fox", 100}, {"owl", 300}});
     const auto& cheat = container.Resolve<LobbyCheatModel>();

@@ -57,7 +57,7 @@ Handle<VerticalScrollContainerView> AddGrid(Node& window) {
     return window.Add<VerticalScrollContainerView>(
         VerticalScrollContainerView::Parts{.scrollContainerCanvasGroup = window.Add<CanvasGroup>(),
                                            .gridScroller = scroller,
-                                           .containerTransform = grid,
+                                           .containerTransform = content,
                                            .scrollView = scrollView});
 }
 

@@ -32,7 +32,7 @@ Task<> VerticalScrollContainerView::InitScrollAndSpawnItems(bool update) {
     }
     if (token.IsCancelled()) co_return;
 
-    // The grid counts from its parent's top left, whatever the template anchored it to.
+    // The content hangs from the window's top left, whatever the template anchored it to.
     Node& container = *parts_.containerTransform;
     const Vec2 size = container.Size();
     container.SetAnchors({0, 1}, {0, 1});

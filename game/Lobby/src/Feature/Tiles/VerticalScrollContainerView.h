@@ -28,7 +28,7 @@ public:
     struct Parts {
         Handle<CanvasGroup> scrollContainerCanvasGroup;
         Handle<GridScrollerAdapter> gridScroller;
-        /// Fills the scroll window.
+        /// The scroll view's content, as tall as all the grid's lines.
         Handle<Node> containerTransform;
         Handle<ScrollView> scrollView;
     };
