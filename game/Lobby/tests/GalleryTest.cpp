@@ -150,6 +150,12 @@ TEST_F(GalleryTest, ScrollingHandsTilesOnWithoutLeavingAStaleKey) {
     EXPECT_TRUE(Grid().FindTile("p40"));
     EXPECT_TRUE(Grid().FindTile("Dummy"));
     EXPECT_FALSE(Grid().FindTile("p0"));
+    // The pictures of the tiles that went back to the pool were let go, and those in reach came.
+    EXPECT_FALSE(Levels().GetPuzzleData("p0")->FinalSprite);
+    EXPECT_TRUE(Levels().GetPuzzleData("p40")->FinalSprite);
+    EXPECT_EQ(std::ranges::count_if(Levels().PuzzlesComplete(),
+                                    [](const auto& puzzle) { return static_cast<bool>(puzzle->FinalSprite); }),
+              std::ssize(Grid().LobbyPuzzleItemViews()) - 1);
     Screenshot("gallery-scrolled");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "game/Lobby/src/Feature/Tutorial/LobbyPointerService.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleLoadService.h"
 
 namespace quillon {
 
@@ -115,13 +116,19 @@ LobbyPuzzlePtr VerticalScrollContainerView::GetPuzzleData(int index) const {
 }
 
 void VerticalScrollContainerView::Awake() {
-    // A tile that goes back to the pool drops its puzzle, so that no key names a tile that shows another.
     pooling_ = parts_.gridScroller->CarouselCellVisibilityChanged.Subscribe(
         [this](const Handle<LobbyPuzzleItemView>& tile, bool shown) {
-            if (shown) return;
-            Forget(tile);
-            tile->Release();
+            if (!shown) ReturnToPool(tile);
         });
+}
+
+void VerticalScrollContainerView::ReturnToPool(const Handle<LobbyPuzzleItemView>& tile) {
+    // No key may name a tile that shows another puzzle.
+    Forget(tile);
+    const LobbyPuzzlePtr puzzle = tile->Data();
+    tile->Release();
+    // A finished picture is large, and asked for again when its tile comes back: only those in reach stay loaded.
+    if (puzzle && puzzle->IsComplete()) LobbyPuzzleLoadService::UnloadResources({puzzle}, false, true);
 }
 
 void VerticalScrollContainerView::OnDisable() {

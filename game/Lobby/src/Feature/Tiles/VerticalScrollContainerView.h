@@ -17,8 +17,8 @@ class LobbyLevelsModel;
 class LobbyPointerService;
 
 /// A two-column grid of puzzle tiles that scrolls up and down. Its last line is always full: an odd number of
-/// puzzles gets an invisible filler tile.
-class VerticalScrollContainerView final : public BaseView {
+/// puzzles gets an invisible filler tile. Only the tiles near the window exist, and only they hold finished pictures.
+class VerticalScrollContainerView : public BaseView {
 public:
     static constexpr auto DummyKey = "Dummy";
 
@@ -75,6 +75,7 @@ private:
     void OnCellGenerated(int index, const Handle<LobbyPuzzleItemView>& tile);
     void Register(std::string key, const Handle<LobbyPuzzleItemView>& tile);
     void Forget(const Handle<LobbyPuzzleItemView>& tile);
+    void ReturnToPool(const Handle<LobbyPuzzleItemView>& tile);
 
     Parts parts_;
     LobbyPuzzles puzzles_;
