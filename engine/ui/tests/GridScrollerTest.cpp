@@ -54,7 +54,8 @@ protected:
         const auto found = Shown();
         const float offset = content->AnchoredPosition().y;
         for (int index = 0; index < count; ++index) {
-            const float top = 600 - 10 - static_cast<float>(index / 3) * 120 + offset;
+            const int line = index / 3;
+            const float top = 600 - 10 - static_cast<float>(line) * 120 + offset;
             if (top < 0 || top - 100 > 600) continue;
             ASSERT_TRUE(found.contains(index)) << index;
             EXPECT_NEAR(found.at(index).max.y, top, 0.01) << index;
