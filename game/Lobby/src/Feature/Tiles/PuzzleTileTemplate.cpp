@@ -82,11 +82,11 @@ Handle<Node> AddMark(Node& parent, const std::string& name, std::string_view ico
 
 /// Every state sets what the others change, so that none inherits another's last pose.
 std::vector<Track> Pose(const Handle<Node>& body, const Handle<CanvasGroup>& bodyGroup,
-                        const Handle<CanvasGroup>& elements, const Handle<Node>& dummy, const Handle<CanvasGroup>& lock,
-                        bool loading, bool locked) {
-    return {track::Scale(body, {{0s, 1}}), track::Alpha(bodyGroup, {{0s, 1}}),
-            track::Alpha(elements, {{0s, loading ? 0.0F : 1.0F}}), track::Active(dummy, {{0s, loading}}),
-            track::Alpha(lock, {{0s, locked ? 1.0F : 0.0F}})};
+                        const Handle<CanvasGroup>& elements, const Handle<Image>& preview, const Handle<Node>& dummy,
+                        const Handle<CanvasGroup>& lock, bool loading, bool locked) {
+    return {track::Scale(body, {{0s, 1}}),         track::Alpha(bodyGroup, {{0s, 1}}),
+            track::Alpha(preview, {{0s, 1}}),      track::Alpha(elements, {{0s, loading ? 0.0F : 1.0F}}),
+            track::Active(dummy, {{0s, loading}}), track::Alpha(lock, {{0s, locked ? 1.0F : 0.0F}})};
 }
 
 template <class... Extra>
@@ -162,11 +162,11 @@ Handle<LobbyPuzzleItemView> BuildPuzzleTile(Node& root) {
     idPill->GetNode().SetActive(false);
 
     const auto pose = [&](bool loading, bool locked) {
-        return Pose(body, bodyGroup, elementsGroup, dummy, lockGroup, loading, locked);
+        return Pose(body, bodyGroup, elementsGroup, preview, dummy, lockGroup, loading, locked);
     };
     // First, so that a tile that comes out of the pool lets its picture in softly.
     const AnimatorState idle{.name = "idle",
-                             .tracks = With(pose(false, false), track::Alpha(elementsGroup, {{0s, 0}, {0.25s, 1}}))};
+                             .tracks = With(pose(false, false), track::Alpha(preview, {{0s, 0}, {0.25s, 1}}))};
     const AnimatorState loading{
         .name = "loading",
         .tracks = With(pose(true, false),
