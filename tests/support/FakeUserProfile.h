@@ -4,13 +4,13 @@
 
 namespace quillon {
 
-/// A profile that is loaded from the start, and saves nothing.
+/// A profile that is loaded from the start unless the test says otherwise, and saves nothing.
 class FakeUserProfile final : public IUserProfile {
 public:
-    bool Inited() const override { return true; }
+    bool Inited() const override { return inited; }
     std::optional<std::string> UserId() const override { return "player"; }
     bool IsUserNewlyCreated() const override { return false; }
-    bool IsTestUser() const override { return false; }
+    bool IsTestUser() const override { return testUser; }
     UtcTime UserCreationDate() const override { return {}; }
 
     GenericData GetGenericData() const override { return generic; }
@@ -27,6 +27,8 @@ public:
     Task<> Initialize(CancellationToken) override { return {}; }
     Task<> UploadCachedData() override { return {}; }
 
+    bool inited = true;
+    bool testUser = false;
     GenericData generic;
     UserData user;
     GenericPuzzlesProgression puzzles;

@@ -94,8 +94,8 @@ void Image::Draw(DrawList& list, Color color) {
         DrawFilled(list, rect, sprite, color, options_.fill, options_.fillAmount);
     } else if (blur > 0) {
         list.AddBlurred(rect, sprite, color, blur);
-    } else if (options_.radius != Corners()) {
-        list.AddShape(rect, {.radius = options_.radius}, color, sprite);
+    } else if (options_.radius != Corners() || options_.bottomColor) {
+        list.AddShape(rect, {.radius = options_.radius, .bottomFill = options_.bottomColor}, color, sprite);
     } else if (sprite.border != Insets()) {
         DrawSliced(list, rect, sprite, color);
     } else {

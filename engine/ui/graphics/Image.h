@@ -23,6 +23,8 @@ public:
         bool keepAspect = false;
         /// Rounds the picture off. Smoother and cheaper than a mask.
         Corners radius;
+        /// Tints the picture with a gradient, from `color` at the top to this at the bottom.
+        std::optional<Color> bottomColor;
         Fill fill = Fill::None;
         float fillAmount = 1;
         std::optional<Material> material;
@@ -37,6 +39,7 @@ public:
     void SetSprite(Sprite sprite) { Change(options_.sprite, std::move(sprite)); }
     void SetKeepAspect(bool keep) { Change(options_.keepAspect, keep); }
     void SetRadius(Corners radius) { Change(options_.radius, radius); }
+    void SetBottomColor(std::optional<Color> color) { Change(options_.bottomColor, color); }
     /// Gives the node the sprite's size.
     void SetNativeSize();
 

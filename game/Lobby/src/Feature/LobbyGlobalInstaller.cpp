@@ -13,6 +13,7 @@
 #include "game/Lobby/src/Feature/BottomPanel/LobbyBottomPanelPresenter.h"
 #include "game/Lobby/src/Feature/Flow/LobbyErrorSyncModel.h"
 #include "game/Lobby/src/Feature/Flow/LobbyPresenter.h"
+#include "game/Lobby/src/Feature/Gallery/LobbyGalleryPresenter.h"
 #include "game/Lobby/src/Feature/Improve/LobbyPuzzleImprovePresenter.h"
 #include "game/Lobby/src/Feature/Library/LobbyDeviceCloseView.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
@@ -26,6 +27,7 @@
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyAdToUnlockModel.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyVersionModel.h"
+#include "game/Lobby/src/Infrastructure/Debug/LobbyCheatModel.h"
 #include "game/Lobby/src/Infrastructure/Journey/LobbyProgressModel.h"
 #include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleImageModel.h"
 #include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleLoadService.h"
@@ -44,6 +46,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
     container.Bind<LobbyPresenter>().ToSelf().AsTransient();
     container.Bind<AskPopupPresenter>().ToSelf().AsTransient();
     container.Bind<AdLoadingPresenter>().ToSelf().AsTransient();
+    container.Bind<LobbyGalleryPresenter>().ToSelf().AsTransient();
     container.Bind<SettingPopupPresenter>().ToSelf().AsTransient();
     container.Bind<LobbyPuzzleImprovePresenter>().ToSelf().AsTransient();
     container.Bind<HardTextLobbyTutorialPresenter>().ToSelf().AsTransient();
@@ -60,6 +63,7 @@ void LobbyGlobalInstaller::BindRoutes(Container& container) const {
     BindRoute<LobbyPresenter>(container, NavigationRoutes::LobbyScene, SubContainerInstanceGetter());
     BindRoute<AskPopupPresenter>(container, NavigationRoutes::AskPopup, SubContainerInstanceGetter());
     BindRoute<AdLoadingPresenter>(container, NavigationRoutes::AdLoadingPopup, SubContainerInstanceGetter());
+    BindRoute<LobbyGalleryPresenter>(container, NavigationRoutes::LobbyGallery, SubContainerInstanceGetter());
     BindRoute<SettingPopupPresenter>(container, NavigationRoutes::SettingPopup, SubContainerInstanceGetter());
     BindRoute<LobbyPuzzleImprovePresenter>(container, NavigationRoutes::LobbyPuzzleImprovePopup,
                                            SubContainerInstanceGetter());
@@ -70,6 +74,7 @@ void LobbyGlobalInstaller::BindRoutes(Container& container) const {
 void LobbyGlobalInstaller::BindModels(Container& container) {
     container.Bind<LobbyLibraryPresenter>().ToSelf().AsCached();
     container.Bind<LobbyBottomPanelPresenter>().ToSelf().AsCached();
+    container.Bind<LobbyCheatModel>().ToSelf().AsCached();
     container.Bind<LobbyLevelsModel>().ToSelf().AsCached();
     container.Bind<LobbyPuzzleLoadService, IDisposable>().To<LobbyPuzzleLoadService>().AsCached();
     container.Bind<LobbyPuzzleImageModel>().ToSelf().AsCached();
@@ -89,6 +94,7 @@ void LobbyGlobalInstaller::RegisterTemplates(Container& container) {
     RegisterTemplate(container, LobbyDeviceCloseView::Key, BuildLobbyMainMenu);
     RegisterTemplate(container, AskPopupView::Key, BuildAskPopup);
     RegisterTemplate(container, AdLoadingView::Key, BuildAdLoadingPopup);
+    RegisterTemplate(container, LobbyGalleryView::Key, BuildLobbyGallery);
     RegisterTemplate(container, SettingPopupView::Key, BuildSettingPopup);
     RegisterTemplate(container, LobbyPuzzleImproveView::Key, BuildPuzzleImprovePopup);
     RegisterTemplate(container, HardTextLobbyTutorialView::Key, BuildHardTextLobbyTutorial);

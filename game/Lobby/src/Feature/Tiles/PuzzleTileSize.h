@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace quillon {
+
+/// Two to a line across the canvas, between its margins.
+inline constexpr Vec2 PuzzleTileSize{472, 540};
+inline constexpr float PuzzleTileSpacing = 40;
+
+}  // namespace quillon
