@@ -8,6 +8,9 @@
 #include "game/Lobby/src/Feature/Flow/LobbyErrorSyncModel.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryView.h"
+#include "game/Lobby/src/Feature/PopupSteps/EarningHintAnimationCaller.h"
+#include "game/Lobby/src/Feature/PopupSteps/LevelCompleteAnimationCaller.h"
+#include "game/Lobby/src/Feature/PopupSteps/PuzzleReceiveAnimationCaller.h"
 #include "game/Lobby/src/Feature/Selection/PuzzleControlButtonsView.h"
 #include "game/Lobby/src/Feature/Selection/SelectedPuzzleController.h"
 #include "game/Lobby/src/Feature/Tutorial/GlobalLobbyTutorialService.h"
@@ -36,7 +39,8 @@ LobbyPresenter::LobbyPresenter(std::shared_ptr<IPopupsViewsSpawner> popupsViewsS
                                std::shared_ptr<LobbyErrorSyncModel> lobbyErrorSyncModel,
                                std::shared_ptr<LobbyProgressModel> lobbyProgressModel,
                                std::shared_ptr<GlobalLobbyTutorialService> globalLobbyTutorialService,
-                               std::shared_ptr<GlobalLobbyTutorialModel> lobbyTutorialModel)
+                               std::shared_ptr<GlobalLobbyTutorialModel> lobbyTutorialModel,
+                               std::shared_ptr<IUserProfile> userProfile, std::shared_ptr<INavigation> navigation)
     : PopupPresenter(std::move(popupsViewsSpawner)),
       lobbyLibraryPresenter_(std::move(lobbyLibraryPresenter)),
       lobbyLevelsModel_(std::move(lobbyLevelsModel)),
@@ -47,6 +51,8 @@ LobbyPresenter::LobbyPresenter(std::shared_ptr<IPopupsViewsSpawner> popupsViewsS
       lobbyProgressModel_(std::move(lobbyProgressModel)),
       globalLobbyTutorialService_(std::move(globalLobbyTutorialService)),
       lobbyTutorialModel_(std::move(lobbyTutorialModel)),
+      userProfile_(std::move(userProfile)),
+      sharedNavigation_(std::move(navigation)),
       popUpQueue_(lobbyJourneyModel_, lobbyProgressModel_) {}
 
 Task<> LobbyPresenter::BeforeClose() {
@@ -145,7 +151,19 @@ Task<> LobbyPresenter::StartPopUpQueueAsync(Occasion occasion) {
 /// The daily reward belongs to the first pass only: always after a tap on its icon, and otherwise once the lobby
 /// tutorial is passed. Every pass has the level's popup, the new puzzles and the hints, in that order.
 LobbyPopUpQueue::Steps LobbyPresenter::GetAnimationCallers(Occasion /*occasion*/, bool /*isFirstPass*/) {
-    return {};
+    return GetBasicLobbyAnimations();
+}
+
+LobbyPopUpQueue::Steps LobbyPresenter::GetBasicLobbyAnimations() {
+    LobbyLibraryView& library = PopupView()->LibraryView();
+    return {std::make_shared<LevelCompleteAnimationCaller>(lobbyLevelsModel_, sharedNavigation_, lobbyProgressModel_,
+                                                           levelCompleteData_, library.GetCarouselContainer(),
+                                                           analytics_, lobbyJourneyModel_),
+            std::make_shared<PuzzleReceiveAnimationCaller>(lobbyJourneyModel_, lobbyLevelsModel_, sharedNavigation_,
+                                                           analytics_, lobbyProgressModel_, *lobbyLibraryPresenter_,
+                                                           library),
+            std::make_shared<EarningHintAnimationCaller>(lobbyTutorialModel_, userProfile_, lobbyJourneyModel_,
+                                                         sharedNavigation_, library, lobbyProgressModel_)};
 }
 
 void LobbyPresenter::TryToSendNoMorePuzzlesAnalytics() {
