@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Journey/LobbyJourneyModel.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
@@ -34,9 +37,24 @@ protected:
     /// Plays every popup of the lobby to its end, collecting each new puzzle, until the lobby takes input.
     void PlayPopups() {
         StepUntil("the lobby's input", [this] {
+            ShootFirstOfEach();
             if (IsOpen(NavigationRoutes::ReceiveNewPuzzlePopUp) && CanPress("Collect")) Tap("Collect");
             return !IsOpen(NavigationRoutes::ReceiveNewPuzzlePopUp) && CanPress("Play");
         });
+    }
+
+    /// Frames from the start, the middle and the end of the first showing of each popup.
+    void ShootFirstOfEach() {
+        if (windows.empty()) return;
+        const std::string& newest = windows.back();
+        if (shot.contains(newest) && shot[newest] < 0) return;
+        const int frame = shot[newest]++;
+        if (std::set{3, 25, 50, 75, 100, 130, 165}.contains(frame)) {
+            std::string name = newest;
+            std::ranges::replace(name, ' ', '-');
+            Screenshot(name + "-" + std::to_string(frame));
+        }
+        if (frame > 170) shot[newest] = -1;
     }
 
     bool CanPress(std::string_view name) {
@@ -70,6 +88,8 @@ protected:
     const JourneyLevelData& Checkpoint(int index) { return *Get<JourneyLevelCollection>()->JourneyLevels().at(index); }
 
     std::vector<std::string> windows;
+    /// Frames since each popup opened, or -1 once it has been shot.
+    std::map<std::string, int> shot;
     Subscription opened;
 };
 

@@ -71,14 +71,14 @@ Handle<LobbyReceiveNewPuzzlePopupView> BuildReceiveNewPuzzlePopup(Node& root) {
         .transitions = {{.to = "Collect", .trigger = "collect"}}});
 
     const auto flyIn = root.AddChild("FlyIn");
-    const auto inPath = flights::Path(*flyIn, "Path", {0, -1100}, {-380, -400}, {0, 0});
+    const auto inPath = flights::Path(*flyIn, "Path", {0, -1100}, {-340, 260}, {0, 0});
     inPath.endPathPoint->SetParent(*landing, Keep::LocalPlacement);
     inPath.endPathPoint->Place({});
     const auto start = flyIn->Add<ScriptableAnimator>(
         ScriptableAnimator::Parts{Template("Thumbnail", BuildThumbnail), FlyInSteps(inPath)});
 
     const auto flyOut = root.AddChild("Collect");
-    const auto outPath = flights::Path(*flyOut, "Path", {0, 0}, {320, 420}, {0, 760});
+    const auto outPath = flights::Path(*flyOut, "Path", {0, 0}, {340, 420}, {0, 160});
     outPath.startPathPoint->SetParent(*landing, Keep::LocalPlacement);
     outPath.startPathPoint->Place({});
     const auto end = flyOut->Add<ScriptableAnimator>(

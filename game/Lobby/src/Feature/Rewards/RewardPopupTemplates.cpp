@@ -22,6 +22,8 @@ using steps::RotateConfig;
 using steps::ScaleConfig;
 
 constexpr float PieceSize = 460;
+/// Of the reward popup's dimmer, which leaves the journey bar in sight.
+constexpr float DimmerAlpha = 0.6F;
 
 /// The piece of a level, on a glow that fades before it lands.
 Handle<IScriptableAnimatedItem> BuildFlyingPiece(Node& root) {
@@ -48,22 +50,22 @@ std::vector<BaseAnimationConfig> LevelCompleteSteps(const BezierPathConfig& path
 
 /// The gift of a checkpoint, which wobbles and bursts where it was reached.
 Handle<IScriptableAnimatedItem> BuildGift(Node& root) {
-    root.Place({.size = Vec2(240)});
+    root.Place({.size = Vec2(170)});
     root.Add<CanvasGroup>(CanvasGroup::Options{.blocksRaycasts = false});
-    const auto burst = flights::Shine(root, 560);
+    const auto burst = flights::Shine(root, 440);
     const auto box = theme::Picture(root, Placement::Fill(), "lobby/gift");
     return root.Add<ScriptableAnimatedItem>(
         ScriptableAnimatedItem::Parts{.components = {{"Gift", root}, {"Box", box->GetNode()}, {"Burst", burst}}});
 }
 
 std::vector<BaseAnimationConfig> GiftSteps() {
-    return {{"Gift", ScaleConfig{Vec2(0), Vec2(1.3F)}, 0s, 0.3s},
+    return {{"Gift", ScaleConfig{Vec2(0), Vec2(1.25F)}, 0s, 0.3s},
             {"", CallbackConfig{"giftSound"}, 0.25s},
             {"Box", RotateConfig{0, -14}, 0.3s, 0.1s},
             {"Box", RotateConfig{-14, 14}, 0.4s, 0.15s},
             {"Box", RotateConfig{14, 0}, 0.55s, 0.1s},
             {"Burst", FloatConfig{0, 1}, 0.6s, 0.15s},
-            {"Gift", ScaleConfig{Vec2(1.3F), Vec2(1.9F)}, 0.65s, 0.25s},
+            {"Gift", ScaleConfig{Vec2(1.25F), Vec2(1.8F)}, 0.65s, 0.25s},
             {"Box", FloatConfig{1, 0}, 0.65s, 0.2s},
             {"Burst", FloatConfig{1, 0}, 0.8s, 0.25s}};
 }
@@ -74,11 +76,11 @@ Handle<IScriptableAnimatedItem> BuildReward(Node& root) {
     root.Add<CanvasGroup>(CanvasGroup::Options{.alpha = 0, .blocksRaycasts = false});
     const auto shine = flights::Shine(root, 760);
     const auto disc = theme::Panel(root, Placement::Fill(), {"Disc", Card, Corners::Round});
-    const auto icon = root.AddChild("Icon", {.size = Vec2(170), .offset = {0, 24}})
+    const auto icon = root.AddChild("Icon", {.size = Vec2(150), .offset = {0, 40}})
                           ->Add<Image>(Image::Options{.color = Coral, .keepAspect = true, .raycastTarget = false});
     const auto label =
-        theme::Label(root, {.name = "Amount", .font = theme::fonts::Numbers, .size = 76, .color = Ink, .wrap = false},
-                     {.size = {240, 90}, .anchor = Anchor::Bottom, .offset = {0, 30}});
+        theme::Label(root, {.name = "Amount", .font = theme::fonts::Numbers, .size = 64, .color = Ink, .wrap = false},
+                     {.size = {240, 84}, .anchor = Anchor::Bottom, .offset = {0, 22}});
     return root.Add<ScriptableAnimatedItem>(
         ScriptableAnimatedItem::Parts{.image = icon,
                                       .rewardDescriptionText = label,
@@ -88,7 +90,7 @@ Handle<IScriptableAnimatedItem> BuildReward(Node& root) {
 std::vector<BaseAnimationConfig> RewardSteps(const BezierPathConfig& path,
                                              const Handle<OuterScriptableAnimatedItem>& backdrop) {
     return {flights::PlaceAt("Reward", path.startPathPoint),
-            {"Backdrop", steps::OuterFadeConfig{backdrop, 0, 1}, 0s, 0.3s},
+            {"Backdrop", steps::OuterFadeConfig{backdrop, 0, DimmerAlpha}, 0s, 0.3s},
             {"Label", steps::TextConfig{"+1"}, 0.7s, 0s, "hintText"},
             {"Reward", FloatConfig{0, 1}, 0.7s, 0.2s},
             {"Reward", ScaleConfig{Vec2(0.4F), Vec2(1)}, 0.7s, 0.3s},
@@ -100,7 +102,7 @@ std::vector<BaseAnimationConfig> RewardSteps(const BezierPathConfig& path,
             {"Reward", ScaleConfig{Vec2(1), Vec2(0.3F)}, 1.5s, 0.6s},
             {"Reward", FloatConfig{1, 0}, 1.95s, 0.15s},
             {"", CallbackConfig{"hintRemove"}, 2.1s},
-            {"Backdrop", steps::OuterFadeConfig{backdrop, 1, 0}, 2.45s, 0.35s}};
+            {"Backdrop", steps::OuterFadeConfig{backdrop, DimmerAlpha, 0}, 2.45s, 0.35s}};
 }
 
 /// The count of hints that catches the reward: it waits above the window's top edge.
@@ -109,7 +111,7 @@ Handle<AnimatedHint> BuildHintCounter(Node& root) {
         theme::Card(root, {.size = {300, 140}, .anchor = Anchor::TopRight, .offset = {-theme::Margin, 200}},
                     {.name = "HintCounter", .radius = Corners::Round});
     theme::Icon(*pill, {.size = Vec2(84), .anchor = Anchor::Left, .offset = {34, 0}}, "hint", Coral);
-    const auto count = theme::Number(*pill, {.size = {150, 80}, .anchor = Anchor::Right, .offset = {-34, 0}}, "0");
+    const auto count = theme::Number(*pill, {.size = {120, 80}, .anchor = Anchor::Right, .offset = {-40, 0}}, "0");
     return pill->Add<AnimatedHint>(AnimatedHint::Parts{.hintContainer = pill, .hintCount = count});
 }
 
@@ -126,15 +128,15 @@ Handle<LobbyLevelCompletePopupView> BuildLobbyLevelCompletePopup(Node& root) {
 Handle<LobbyRewardPopupView> BuildLobbyRewardPopup(Node& root) {
     const auto window = root.AddChild("Backdrop");
     window->Add<FullWindow>();
-    const auto dimmer = window->AddChild("Dimmer", Placement::Fill(Insets::All(-4000)))
-                            ->Add<Image>(Image::Options{.color = Dimmer.WithAlpha(0.55F)});
+    const auto dimmer =
+        window->AddChild("Dimmer", Placement::Fill(Insets::All(-4000)))->Add<Image>(Image::Options{.color = Dimmer});
     dimmer->SetAlpha(0);
     const auto backdrop = window->Add<OuterScriptableAnimatedItem>(
         ScriptableAnimatedItem::Parts{.components = {{"Backdrop", dimmer->GetNode()}}});
 
     const auto hint = BuildHintCounter(root);
     const auto moveTo =
-        root.AddChild("HintMoveTo", {.size = {300, 140}, .anchor = Anchor::TopRight, .offset = {-theme::Margin, -180}});
+        root.AddChild("HintMoveTo", {.size = {260, 140}, .anchor = Anchor::TopRight, .offset = {-theme::Margin, -180}});
     const auto giftNode = root.AddChild("Gift");
     const auto gift =
         giftNode->Add<ScriptableAnimator>(ScriptableAnimator::Parts{Template("Gift", BuildGift), GiftSteps()});
