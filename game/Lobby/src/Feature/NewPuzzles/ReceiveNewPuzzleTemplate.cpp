@@ -77,7 +77,7 @@ Handle<LobbyReceiveNewPuzzlePopupView> BuildReceiveNewPuzzlePopup(Node& root) {
     const auto start = flyIn->Add<ScriptableAnimator>(
         ScriptableAnimator::Parts{Template("Thumbnail", BuildThumbnail), FlyInSteps(inPath)});
 
-    const auto flyOut = root.AddChild("Collect");
+    const auto flyOut = root.AddChild("FlyOut");
     const auto outPath = flights::Path(*flyOut, "Path", {0, 0}, {340, 420}, {0, 160});
     outPath.startPathPoint->SetParent(*landing, Keep::LocalPlacement);
     outPath.startPathPoint->Place({});
