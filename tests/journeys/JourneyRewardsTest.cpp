@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "game/GameCommon/src/Infrastructure/Boosters/IBoosterHandlerService.h"
 #include "game/GameCommon/src/Infrastructure/Levels/LevelProgressHelper.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Journey/LobbyJourneyModel.h"
@@ -189,6 +190,60 @@ TEST_F(JourneyRewardsTest, ASaveSeveralCheckpointsBehindPlaysThemAll) {
     Watch();
     PlayPopups();
     EXPECT_THAT(windows, IsEmpty()) << "the rewards came twice";
+    EXPECT_EQ(HintBalance(), hints + owed.hints);
+}
+
+TEST_F(JourneyRewardsTest, AnImprovedPictureFliesToTheGallery) {
+    SaveWon({{"sailboat", 4}});
+    Quit();
+    StartPastTutorial();
+    Watch();
+    PlayPopups();
+    windows.clear();
+    Tap("Brush");
+    StepUntilOpen(NavigationRoutes::CompletePuzzlePopup);
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame == 60 || frame == 5) Screenshot("Complete-Puzzle-Popup-" + std::to_string(frame));
+        Step();
+    }
+    Tap("Collect");
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 25) Screenshot("Complete-Puzzle-Popup-flight");
+        Step();
+    }
+    StepUntil("the picture's flight", [this] { return !IsOpen(NavigationRoutes::CompletePuzzlePopup); });
+    EXPECT_THAT(windows, ElementsAre("Complete Puzzle Popup"));
+}
+
+/// Turns every grant down, as a full or broken inventory would.
+struct RefusingBoosters : IBoosterHandlerService, TaskOwner {
+    Task<bool> GiveHintsAsync(int, std::string) override { return Refuse(); }
+    Task<bool> GiveBoosterAsync(std::string, int, std::string) override { return Refuse(); }
+    Task<BoosterInfo> GetBoosterAsync(std::string id) override { return None(std::move(id)); }
+
+    Task<bool> Refuse() { co_return false; }
+    Task<BoosterInfo> None(std::string id) { co_return BoosterInfo{.ID = std::move(id)}; }
+};
+
+TEST_F(JourneyRewardsTest, ARefusedGiftStopsTheJourneyUntilItIsGiven) {
+    SaveWon({{"sailboat", 2}});
+    const int hints = HintBalance();
+    const Owed owed = OwedFor(2);
+    ASSERT_GT(owed.hints, 0);
+    Quit();
+    extraBindings = [](Container& container) {
+        container.Bind<IBoosterHandlerService>().ToInstance(std::make_shared<RefusingBoosters>()).AsOverride();
+    };
+    StartPastTutorial();
+    PlayPopups();
+    EXPECT_LT(Checkpoint(), owed.checkpoint);
+    EXPECT_THAT(errors.Take(), ElementsAre(testing::HasSubstr("could not be given")));
+
+    Quit();
+    extraBindings = {};
+    StartPastTutorial();
+    PlayPopups();
+    EXPECT_EQ(Checkpoint(), owed.checkpoint);
     EXPECT_EQ(HintBalance(), hints + owed.hints);
 }
 
