@@ -1,9 +1,11 @@
 #include "engine/render/ArtLibrary.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/GameCommon/src/Infrastructure/Boosters/IBoosterHandlerService.h"
 #include "game/Lobby/src/Feature/NewPuzzles/LobbyReceiveNewPuzzlePopupView.h"
 #include "game/Lobby/src/Feature/NewPuzzles/ReceiveNewPuzzleParameters.h"
+#include "game/Lobby/src/Feature/PopupSteps/DailyPuzzlesReceiveAnimationCaller.h"
 #include "game/Lobby/src/Feature/Rewards/AnimationPopupData.h"
 #include "game/Lobby/src/Feature/Rewards/LevelCompletePopupData.h"
 #include "game/Lobby/src/Feature/Rewards/LobbyProgressRewardGiverData.h"
@@ -167,6 +169,40 @@ TEST_F(RewardPopupsTest, ANewPuzzlePopupWithoutAPuzzleClosesAtOnceAndQuietly) {
     EXPECT_TRUE(closed.IsDone());
     EXPECT_THAT(audio->sounds, IsEmpty());
     EXPECT_THAT(Recorded("product"), Not(Contains(testing::HasSubstr("puzzle receive"))));
+}
+
+TEST_F(RewardPopupsTest, TheDailyRewardsNewPuzzlesComeCommonFirstAndJoinTheCatalogue) {
+    AddCheckpoint({"fox"});
+    AddPuzzle("owl");
+    AddPuzzle("kite");
+    InitModels();
+    const auto step = std::make_shared<DailyPuzzlesReceiveAnimationCaller>(
+        container.Resolve<LobbyLevelsModel>(), container.Resolve<INavigation>(),
+        DailyPuzzlesReceiveAnimationCaller::CollectedPuzzles{{DayType::Default, {"fox", "owl"}},
+                                                             {DayType::Special, {"kite"}}});
+    const auto shown = step->TryShowPupUpAnimationAsync({});
+    std::vector<std::string> popups;
+    for (int frame = 0; frame < 600 && !shown.IsDone(); ++frame) {
+        const auto view = View<LobbyReceiveNewPuzzlePopupView>();
+        const auto collect = Named("Collect");
+        if (view && collect && collect->Get<Button>()->IsInteractable()) {
+            popups.push_back(Named("Thumbnail")->GetAllInChildren<Image>().back()->GetSprite() ? "with picture"
+                                                                                               : "without");
+            Tap(*collect);
+        }
+        Step();
+    }
+    ASSERT_TRUE(shown.IsDone());
+    EXPECT_THAT(popups, ElementsAre("with picture", "with picture"));
+    EXPECT_THAT(Ids(Levels().PuzzlesNotStartedNew()), testing::IsSupersetOf({"owl", "kite"}));
+    EXPECT_TRUE(Levels().GetPuzzleData("kite")->IsLimited);
+    EXPECT_FALSE(Levels().GetPuzzleData("owl")->IsLimited);
+    std::vector<std::string> announced;
+    for (const std::string& line : Recorded("product")) {
+        if (line.find("puzzle receive popup shown") == std::string::npos) continue;
+        announced.push_back(line.find("\"owl\"") != std::string::npos ? "owl" : "kite");
+    }
+    EXPECT_THAT(announced, ElementsAre("owl", "kite"));
 }
 
 TEST_F(RewardPopupsTest, AFinishedPictureWaitsForATapAndFliesToItsTarget) {
