@@ -5,6 +5,7 @@
 #include "game/AudioModule/src/Infrastructure/IAudioManager.h"
 #include "game/DailyReward/src/Infrastructure/IDailyModel.h"
 #include "game/Lobby/src/Feature/BottomPanel/LobbyBottomPanelView.h"
+#include "game/Lobby/src/Feature/Carousel/CarouselContainer.h"
 #include "game/Lobby/src/Feature/Flow/LobbyErrorSyncModel.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryView.h"
@@ -157,13 +158,13 @@ LobbyPopUpQueue::Steps LobbyPresenter::GetAnimationCallers(Occasion /*occasion*/
 LobbyPopUpQueue::Steps LobbyPresenter::GetBasicLobbyAnimations() {
     LobbyLibraryView& library = PopupView()->LibraryView();
     return {std::make_shared<LevelCompleteAnimationCaller>(lobbyLevelsModel_, sharedNavigation_, lobbyProgressModel_,
-                                                           levelCompleteData_, library.GetCarouselContainer(),
+                                                           levelCompleteData_, Handle(library.GetCarouselContainer()),
                                                            analytics_, lobbyJourneyModel_),
             std::make_shared<PuzzleReceiveAnimationCaller>(lobbyJourneyModel_, lobbyLevelsModel_, sharedNavigation_,
                                                            analytics_, lobbyProgressModel_, *lobbyLibraryPresenter_,
-                                                           library),
+                                                           Handle(library)),
             std::make_shared<EarningHintAnimationCaller>(lobbyTutorialModel_, userProfile_, lobbyJourneyModel_,
-                                                         sharedNavigation_, library, lobbyProgressModel_)};
+                                                         sharedNavigation_, Handle(library), lobbyProgressModel_)};
 }
 
 void LobbyPresenter::TryToSendNoMorePuzzlesAnalytics() {

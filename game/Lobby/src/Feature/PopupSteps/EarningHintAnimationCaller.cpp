@@ -21,7 +21,7 @@ Task<> EarningHintAnimationCaller::TryShowPupUpAnimationAsync(CancellationToken 
     if (userProfile_->GetGenericPuzzlesProgression().receivedRewardsInfo.passedChapterId == checkpoint->levelOrder)
         co_return;
 
-    const auto active = lobbyLibraryView_.ProgressBarView().ActiveView().View;
+    const auto active = lobbyLibraryView_->ProgressBarView().ActiveView().View;
     const LobbyProgressRewardGiverData gift{
         .Items = {{.RewardType = RewardType::Hint,
                    .Amount = checkpoint->levelReward.giftRewards.hints,

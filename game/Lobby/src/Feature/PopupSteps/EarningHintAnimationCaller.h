@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/Handle.h"
 #include "engine/tasks/TaskOwner.h"
 #include "game/Lobby/src/Feature/Flow/ILobbyPopUpAnimationCaller.h"
 
@@ -18,17 +19,16 @@ class LobbyProgressModel;
 /// in the frame of the grant, and a checkpoint found saved is passed over.
 class EarningHintAnimationCaller final : public ILobbyPopUpAnimationCaller, public TaskOwner {
 public:
-    /// The library's view belongs to the lobby, and outlives the step.
     EarningHintAnimationCaller(std::shared_ptr<GlobalLobbyTutorialModel> lobbyTutorialModel,
                                std::shared_ptr<IUserProfile> userProfile,
                                std::shared_ptr<LobbyJourneyModel> lobbyJourneyModel,
-                               std::shared_ptr<INavigation> navigation, const LobbyLibraryView& lobbyLibraryView,
+                               std::shared_ptr<INavigation> navigation, Handle<LobbyLibraryView> lobbyLibraryView,
                                std::shared_ptr<LobbyProgressModel> lobbyProgressModel)
         : lobbyTutorialModel_(std::move(lobbyTutorialModel)),
           userProfile_(std::move(userProfile)),
           lobbyJourneyModel_(std::move(lobbyJourneyModel)),
           navigation_(std::move(navigation)),
-          lobbyLibraryView_(lobbyLibraryView),
+          lobbyLibraryView_(std::move(lobbyLibraryView)),
           lobbyProgressModel_(std::move(lobbyProgressModel)) {}
 
     /// Fails when the hints were refused, so that the journey waits for them.
@@ -41,7 +41,7 @@ private:
     std::shared_ptr<IUserProfile> userProfile_;
     std::shared_ptr<LobbyJourneyModel> lobbyJourneyModel_;
     std::shared_ptr<INavigation> navigation_;
-    const LobbyLibraryView& lobbyLibraryView_;
+    Handle<LobbyLibraryView> lobbyLibraryView_;
     std::shared_ptr<LobbyProgressModel> lobbyProgressModel_;
 };
 

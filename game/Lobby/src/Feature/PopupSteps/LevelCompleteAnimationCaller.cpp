@@ -24,14 +24,14 @@ LevelCompleteAnimationCaller::LevelCompleteAnimationCaller(std::shared_ptr<Lobby
                                                            std::shared_ptr<INavigation> navigation,
                                                            std::shared_ptr<LobbyProgressModel> lobbyProgressModel,
                                                            LevelCompleteData& levelCompleteData,
-                                                           CarouselContainer& carouselContainer,
+                                                           Handle<CarouselContainer> carouselContainer,
                                                            std::shared_ptr<IAnalytics> analytics,
                                                            std::shared_ptr<LobbyJourneyModel> lobbyJourneyModel)
     : lobbyLevelsModel_(std::move(lobbyLevelsModel)),
       navigation_(std::move(navigation)),
       lobbyProgressModel_(std::move(lobbyProgressModel)),
       levelCompleteData_(levelCompleteData),
-      carouselContainer_(carouselContainer),
+      carouselContainer_(std::move(carouselContainer)),
       analytics_(std::move(analytics)),
       lobbyJourneyModel_(std::move(lobbyJourneyModel)) {}
 
@@ -85,7 +85,8 @@ Handle<LobbyLevelItemView> LevelCompleteAnimationCaller::GetLobbyLevelItemView(
     const auto& saved = progress.PuzzleProgress.partLevelProgress;
     const auto entry = std::ranges::find(saved, levelCompleteData_.LevelId, &PuzzleLevelProgress::levelId);
     if (entry == saved.end() || !entry->isComplete) return nullptr;
-    const auto card = carouselContainer_.GetCarouselPuzzleItemView(progress.PuzzleData->PuzzleLevel->id);
+    if (!carouselContainer_) return nullptr;
+    const auto card = carouselContainer_->GetCarouselPuzzleItemView(progress.PuzzleData->PuzzleLevel->id);
     if (!card) return nullptr;
     const auto& pieces = card->LevelViews();
     const auto piece = std::ranges::find_if(

@@ -23,11 +23,11 @@ class LobbyProgressModel;
 /// for each level played: it forgets the level as the popup opens.
 class LevelCompleteAnimationCaller final : public ILobbyPopUpAnimationCaller, public TaskOwner {
 public:
-    /// `levelCompleteData` and `carouselContainer` belong to the lobby, and outlive the step.
+    /// `levelCompleteData` belongs to the lobby, and outlives the step.
     LevelCompleteAnimationCaller(std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel,
                                  std::shared_ptr<INavigation> navigation,
                                  std::shared_ptr<LobbyProgressModel> lobbyProgressModel,
-                                 LevelCompleteData& levelCompleteData, CarouselContainer& carouselContainer,
+                                 LevelCompleteData& levelCompleteData, Handle<CarouselContainer> carouselContainer,
                                  std::shared_ptr<IAnalytics> analytics,
                                  std::shared_ptr<LobbyJourneyModel> lobbyJourneyModel);
 
@@ -42,7 +42,8 @@ private:
     std::shared_ptr<INavigation> navigation_;
     std::shared_ptr<LobbyProgressModel> lobbyProgressModel_;
     LevelCompleteData& levelCompleteData_;
-    CarouselContainer& carouselContainer_;
+    /// Dies with a lobby that closes meanwhile.
+    Handle<CarouselContainer> carouselContainer_;
     std::shared_ptr<IAnalytics> analytics_;
     std::shared_ptr<LobbyJourneyModel> lobbyJourneyModel_;
 };

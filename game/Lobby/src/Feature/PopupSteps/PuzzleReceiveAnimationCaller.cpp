@@ -15,7 +15,9 @@ namespace quillon {
 Task<> PuzzleReceiveAnimationCaller::TryShowPupUpAnimationAsync(CancellationToken token) {
     if (!lobbyProgressModel_->IsNewLevelReached()) co_return;
     co_await lobbyLibraryPresenter_.WaitForProgressBarUpdate(false);
-    const Handle<BaseLobbyProgressBarItemView> active = lobbyLibraryView_.ProgressBarView().ActiveView().View;
+    // A closing lobby lets the bar's waiters go.
+    token.ThrowIfCancelled();
+    const Handle<BaseLobbyProgressBarItemView> active = lobbyLibraryView_->ProgressBarView().ActiveView().View;
 
     const auto checkpoint = lobbyJourneyModel_->GetNextCheckpoint(lobbyJourneyModel_->GetProgressLevel());
     if (!checkpoint) co_return;

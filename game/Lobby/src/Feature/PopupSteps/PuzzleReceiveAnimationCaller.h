@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "game/Lobby/src/Feature/PopupSteps/UnlockedPuzzlesAnimationCaller.h"
 
 namespace quillon {
@@ -14,18 +15,18 @@ class LobbyProgressModel;
 /// flying from the bar.
 class PuzzleReceiveAnimationCaller final : public UnlockedPuzzlesAnimationCaller {
 public:
-    /// The library's presenter and view belong to the lobby, and outlive the step.
+    /// The library's presenter outlives the step.
     PuzzleReceiveAnimationCaller(std::shared_ptr<LobbyJourneyModel> lobbyJourneyModel,
                                  std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel,
                                  std::shared_ptr<INavigation> navigation, std::shared_ptr<IAnalytics> analytics,
                                  std::shared_ptr<LobbyProgressModel> lobbyProgressModel,
                                  const LobbyLibraryPresenter& lobbyLibraryPresenter,
-                                 const LobbyLibraryView& lobbyLibraryView)
+                                 Handle<LobbyLibraryView> lobbyLibraryView)
         : UnlockedPuzzlesAnimationCaller(std::move(navigation), std::move(lobbyLevelsModel)),
           analytics_(std::move(analytics)),
           lobbyProgressModel_(std::move(lobbyProgressModel)),
           lobbyLibraryPresenter_(lobbyLibraryPresenter),
-          lobbyLibraryView_(lobbyLibraryView),
+          lobbyLibraryView_(std::move(lobbyLibraryView)),
           lobbyJourneyModel_(std::move(lobbyJourneyModel)) {}
 
     Task<> TryShowPupUpAnimationAsync(CancellationToken token) override;
@@ -36,7 +37,8 @@ private:
     std::shared_ptr<IAnalytics> analytics_;
     std::shared_ptr<LobbyProgressModel> lobbyProgressModel_;
     const LobbyLibraryPresenter& lobbyLibraryPresenter_;
-    const LobbyLibraryView& lobbyLibraryView_;
+    /// Dies with a lobby that closes meanwhile.
+    Handle<LobbyLibraryView> lobbyLibraryView_;
     std::shared_ptr<LobbyJourneyModel> lobbyJourneyModel_;
 };
 
