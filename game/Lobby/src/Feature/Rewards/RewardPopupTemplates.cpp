@@ -30,6 +30,8 @@ Handle<IScriptableAnimatedItem> BuildFlyingPiece(Node& root) {
     root.Place({.size = Vec2(PieceSize)});
     root.Add<CanvasGroup>(CanvasGroup::Options{.alpha = 0, .blocksRaycasts = false});
     const auto shine = flights::Shine(root, PieceSize * 2.2F);
+    // A rim that keeps the piece apart from the card it flies over.
+    theme::Card(root, Placement::Fill(Insets::All(-12)), {.name = "Frame", .radius = 18});
     const auto image = root.AddChild("Image")->Add<Image>(Image::Options{.keepAspect = true, .raycastTarget = false});
     return root.Add<ScriptableAnimatedItem>(
         ScriptableAnimatedItem::Parts{.image = image, .components = {{"Item", root}, {"Shine", shine}}});
