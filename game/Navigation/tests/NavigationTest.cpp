@@ -45,6 +45,7 @@ private:
     }
 
     Task<> BeforeClose() override {
+        ++closings;
         if (Asked("throw on closing")) throw std::runtime_error("before close");
         if (Asked("close slowly")) co_await Delay(1s);
     }
@@ -55,6 +56,10 @@ private:
     }
 
     Subscription click_;
+
+public:
+    /// By every presenter of the test.
+    static inline int closings = 0;
 };
 
 NavigateOptions With(const char* fault) {
@@ -152,6 +157,17 @@ TEST_F(NavigationTest, ClosingHooksThatThrowStillRemoveTheWindow) {
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("before close"), HasSubstr("on close")));
     EXPECT_TRUE(answer.Result());
     EXPECT_FALSE(ViewOf(Question));
+}
+
+TEST_F(NavigationTest, AWindowThatIsClosedAgainWhileItClosesClosesOnce) {
+    TestPresenter::closings = 0;
+    const auto answer = Navigator().NavigateAndWaitForClose<bool>(Question, With("close slowly"));
+    TapClose(Question);
+    EXPECT_TRUE(Navigator().TryToClose(Question));
+    EXPECT_TRUE(Await(answer));
+    StepFor(1.5s);
+    EXPECT_EQ(TestPresenter::closings, 1);
+    EXPECT_THAT(Windows(), IsEmpty());
 }
 
 TEST_F(NavigationTest, AThousandRoundsLeaveNothingBehind) {

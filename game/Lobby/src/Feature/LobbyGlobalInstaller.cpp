@@ -8,6 +8,7 @@
 #include "game/AdvertisementModule/src/Infrastructure/IAdRewardedController.h"
 #include "game/AudioModule/src/Infrastructure/IAudioManager.h"
 #include "game/DailyReward/src/Infrastructure/IDailyModel.h"
+#include "game/GameCommon/src/Infrastructure/Boosters/IBoosterHandlerService.h"
 #include "game/GameCommon/src/Infrastructure/Levels/FinalImagePreloadManager.h"
 #include "game/GameCommon/src/Infrastructure/Loading/ILoadingPopupService.h"
 #include "game/Lobby/src/Feature/BottomPanel/LobbyBottomPanelPresenter.h"
@@ -17,8 +18,13 @@
 #include "game/Lobby/src/Feature/Improve/LobbyPuzzleImprovePresenter.h"
 #include "game/Lobby/src/Feature/Library/LobbyDeviceCloseView.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
+#include "game/Lobby/src/Feature/NewPuzzles/LobbyReceiveNewPuzzlePopupPresenter.h"
 #include "game/Lobby/src/Feature/Prompts/AdLoadingPresenter.h"
 #include "game/Lobby/src/Feature/Prompts/AskPopupPresenter.h"
+#include "game/Lobby/src/Feature/Rewards/CompletePuzzlePopupPresenter.h"
+#include "game/Lobby/src/Feature/Rewards/EarningHintsPopupPresenter.h"
+#include "game/Lobby/src/Feature/Rewards/LobbyLevelCompletePopupPresenter.h"
+#include "game/Lobby/src/Feature/Rewards/LobbyRewardPopupPresenter.h"
 #include "game/Lobby/src/Feature/Selection/SelectedPuzzleController.h"
 #include "game/Lobby/src/Feature/Settings/SettingPopupPresenter.h"
 #include "game/Lobby/src/Feature/Tutorial/GlobalLobbyTutorialService.h"
@@ -50,6 +56,12 @@ void LobbyInstaller::InstallBindings(Container& container) {
     container.Bind<SettingPopupPresenter>().ToSelf().AsTransient();
     container.Bind<LobbyPuzzleImprovePresenter>().ToSelf().AsTransient();
     container.Bind<HardTextLobbyTutorialPresenter>().ToSelf().AsTransient();
+    container.Bind<LobbyReceiveNewPuzzlePopupPresenter>().ToSelf().AsTransient();
+    container.Bind<CompletePuzzlePopupPresenter>().ToSelf().AsTransient();
+    container.Bind<EarningHintsPopupPresenter>().ToSelf().AsTransient();
+    container.Bind<LobbyLevelCompletePopupPresenter>().ToSelf().AsTransient();
+    container.Bind<LobbyRewardPopupPresenter>().ToSelf().AsTransient();
+    container.Bind<LobbyProgressRewardGiver>().ToSelf().AsTransient();
 }
 
 void LobbyGlobalInstaller::InstallBindings(Container& container) {
@@ -67,8 +79,16 @@ void LobbyGlobalInstaller::BindRoutes(Container& container) const {
     BindRoute<SettingPopupPresenter>(container, NavigationRoutes::SettingPopup, SubContainerInstanceGetter());
     BindRoute<LobbyPuzzleImprovePresenter>(container, NavigationRoutes::LobbyPuzzleImprovePopup,
                                            SubContainerInstanceGetter());
+    BindRoute<LobbyReceiveNewPuzzlePopupPresenter>(container, NavigationRoutes::ReceiveNewPuzzlePopUp,
+                                                   SubContainerInstanceGetter());
+    BindRoute<CompletePuzzlePopupPresenter>(container, NavigationRoutes::CompletePuzzlePopup,
+                                            SubContainerInstanceGetter());
     BindRoute<HardTextLobbyTutorialPresenter>(container, NavigationRoutes::HardTextLobbyTutorial,
                                               SubContainerInstanceGetter());
+    BindRoute<EarningHintsPopupPresenter>(container, NavigationRoutes::EarningHintsPopup, SubContainerInstanceGetter());
+    BindRoute<LobbyLevelCompletePopupPresenter>(container, NavigationRoutes::LobbyLevelCompletePopup,
+                                                SubContainerInstanceGetter());
+    BindRoute<LobbyRewardPopupPresenter>(container, NavigationRoutes::LobbyRewardPopup, SubContainerInstanceGetter());
 }
 
 void LobbyGlobalInstaller::BindModels(Container& container) {
@@ -98,6 +118,11 @@ void LobbyGlobalInstaller::RegisterTemplates(Container& container) {
     RegisterTemplate(container, SettingPopupView::Key, BuildSettingPopup);
     RegisterTemplate(container, LobbyPuzzleImproveView::Key, BuildPuzzleImprovePopup);
     RegisterTemplate(container, HardTextLobbyTutorialView::Key, BuildHardTextLobbyTutorial);
+    RegisterTemplate(container, LobbyReceiveNewPuzzlePopupView::Key, BuildReceiveNewPuzzlePopup);
+    RegisterTemplate(container, CompletePuzzlePopupView::Key, BuildCompletePuzzlePopup);
+    RegisterTemplate(container, EarningHintsPopupView::Key, BuildEarningHintsPopup);
+    RegisterTemplate(container, LobbyLevelCompletePopupView::Key, BuildLobbyLevelCompletePopup);
+    RegisterTemplate(container, LobbyRewardPopupView::Key, BuildLobbyRewardPopup);
 }
 
 }  // namespace quillon

@@ -5,7 +5,7 @@
 #include "game/AnalyticsModule/src/Infrastructure/IAnalytics.h"
 #include "game/DailyReward/src/Infrastructure/DailyPopUpData.h"
 #include "game/DailyReward/src/Infrastructure/IDailyModel.h"
-#include "game/Lobby/src/Feature/Flow/DailyPuzzlesReceiveAnimationCaller.h"
+#include "game/Lobby/src/Feature/PopupSteps/DailyPuzzlesReceiveAnimationCaller.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Navigation/src/Infrastructure/Analytics/AnalyticEventNames.h"
 #include "game/Navigation/src/Infrastructure/Analytics/AnalyticParameterValues.h"
@@ -17,12 +17,12 @@
 
 namespace quillon {
 
-DailyRewardPopUpCaller::DailyRewardPopUpCaller(INavigation& navigation,
+DailyRewardPopUpCaller::DailyRewardPopUpCaller(std::shared_ptr<INavigation> navigation,
                                                std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel,
                                                std::shared_ptr<IDailyModel> dailyModel,
                                                std::shared_ptr<IAnalytics> analytics, bool triggeredByButton,
                                                bool isCallFromAppStart, bool lobbyTutorialCompleted)
-    : navigation_(&navigation),
+    : navigation_(std::move(navigation)),
       lobbyLevelsModel_(std::move(lobbyLevelsModel)),
       dailyModel_(std::move(dailyModel)),
       analytics_(std::move(analytics)),
@@ -54,11 +54,11 @@ Task<> DailyRewardPopUpCaller::TryShowPupUpAnimationAsync(CancellationToken toke
          .popupLayer = PopupLayer::Top});
 
     DailyPuzzlesReceiveAnimationCaller::CollectedPuzzles collected;
-    if (!response.ReceivedPuzzles.empty()) collected[DayType::Default] = response.ReceivedPuzzles;
-    if (!response.LimitedPuzzleId.empty()) collected[DayType::Special] = {response.LimitedPuzzleId};
+    if (!response.ReceivedPuzzles.empty()) collected.emplace_back(DayType::Default, response.ReceivedPuzzles);
+    if (!response.LimitedPuzzleId.empty()) collected.emplace_back(DayType::Special, std::vector{response.LimitedPuzzleId});
     if (collected.empty()) co_return;
     const auto puzzles =
-        std::make_shared<DailyPuzzlesReceiveAnimationCaller>(lobbyLevelsModel_, *navigation_, std::move(collected));
+        std::make_shared<DailyPuzzlesReceiveAnimationCaller>(lobbyLevelsModel_, navigation_, std::move(collected));
     co_await puzzles->TryShowPupUpAnimationAsync(token);
 }
 

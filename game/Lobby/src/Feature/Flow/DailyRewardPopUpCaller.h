@@ -19,7 +19,7 @@ class LobbyLevelsModel;
 /// The calendar's step: opens it when it is due, and then shows the puzzles that it handed out.
 class DailyRewardPopUpCaller final : public ILobbyPopUpAnimationCaller, public TaskOwner {
 public:
-    DailyRewardPopUpCaller(INavigation& navigation, std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel,
+    DailyRewardPopUpCaller(std::shared_ptr<INavigation> navigation, std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel,
                            std::shared_ptr<IDailyModel> dailyModel, std::shared_ptr<IAnalytics> analytics,
                            bool triggeredByButton, bool isCallFromAppStart, bool lobbyTutorialCompleted);
 
@@ -33,8 +33,7 @@ private:
     Task<> LoadLimitedSpriteAsync(std::string name, CompletionSource<Sprite> completion, CancellationToken token);
     void SendPopupShownAnalytics() const;
 
-    /// It outlives every step.
-    INavigation* navigation_;
+    std::shared_ptr<INavigation> navigation_;
     std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel_;
     std::shared_ptr<IDailyModel> dailyModel_;
     std::shared_ptr<IAnalytics> analytics_;

@@ -5,10 +5,14 @@
 #include "game/AudioModule/src/Infrastructure/IAudioManager.h"
 #include "game/DailyReward/src/Infrastructure/IDailyModel.h"
 #include "game/Lobby/src/Feature/BottomPanel/LobbyBottomPanelView.h"
+#include "game/Lobby/src/Feature/Carousel/CarouselContainer.h"
 #include "game/Lobby/src/Feature/Flow/DailyRewardPopUpCaller.h"
 #include "game/Lobby/src/Feature/Flow/LobbyErrorSyncModel.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryView.h"
+#include "game/Lobby/src/Feature/PopupSteps/EarningHintAnimationCaller.h"
+#include "game/Lobby/src/Feature/PopupSteps/LevelCompleteAnimationCaller.h"
+#include "game/Lobby/src/Feature/PopupSteps/PuzzleReceiveAnimationCaller.h"
 #include "game/Lobby/src/Feature/Selection/PuzzleControlButtonsView.h"
 #include "game/Lobby/src/Feature/Selection/SelectedPuzzleController.h"
 #include "game/Lobby/src/Feature/Tutorial/GlobalLobbyTutorialService.h"
@@ -37,7 +41,8 @@ LobbyPresenter::LobbyPresenter(std::shared_ptr<IPopupsViewsSpawner> popupsViewsS
                                std::shared_ptr<LobbyErrorSyncModel> lobbyErrorSyncModel,
                                std::shared_ptr<LobbyProgressModel> lobbyProgressModel,
                                std::shared_ptr<GlobalLobbyTutorialService> globalLobbyTutorialService,
-                               std::shared_ptr<GlobalLobbyTutorialModel> lobbyTutorialModel)
+                               std::shared_ptr<GlobalLobbyTutorialModel> lobbyTutorialModel,
+                               std::shared_ptr<IUserProfile> userProfile, std::shared_ptr<INavigation> navigation)
     : PopupPresenter(std::move(popupsViewsSpawner)),
       lobbyLibraryPresenter_(std::move(lobbyLibraryPresenter)),
       lobbyLevelsModel_(std::move(lobbyLevelsModel)),
@@ -48,6 +53,8 @@ LobbyPresenter::LobbyPresenter(std::shared_ptr<IPopupsViewsSpawner> popupsViewsS
       lobbyProgressModel_(std::move(lobbyProgressModel)),
       globalLobbyTutorialService_(std::move(globalLobbyTutorialService)),
       lobbyTutorialModel_(std::move(lobbyTutorialModel)),
+      userProfile_(std::move(userProfile)),
+      sharedNavigation_(std::move(navigation)),
       popUpQueue_(lobbyJourneyModel_, lobbyProgressModel_) {}
 
 Task<> LobbyPresenter::BeforeClose() {
@@ -149,11 +156,24 @@ LobbyPopUpQueue::Steps LobbyPresenter::GetAnimationCallers(Occasion occasion, bo
     LobbyPopUpQueue::Steps steps;
     const bool tutorialPassed = lobbyTutorialModel_->IsLobbyTutorialPassed();
     if (isFirstPass && (occasion == Occasion::DailyIcon || tutorialPassed)) {
-        steps.push_back(std::make_shared<DailyRewardPopUpCaller>(*navigation_, lobbyLevelsModel_, dailyModel_,
+        steps.push_back(std::make_shared<DailyRewardPopUpCaller>(sharedNavigation_, lobbyLevelsModel_, dailyModel_,
                                                                  analytics_, occasion == Occasion::DailyIcon,
                                                                  occasion == Occasion::LobbyOpened, tutorialPassed));
     }
+    std::ranges::move(GetBasicLobbyAnimations(), std::back_inserter(steps));
     return steps;
+}
+
+LobbyPopUpQueue::Steps LobbyPresenter::GetBasicLobbyAnimations() {
+    LobbyLibraryView& library = PopupView()->LibraryView();
+    return {std::make_shared<LevelCompleteAnimationCaller>(lobbyLevelsModel_, sharedNavigation_, lobbyProgressModel_,
+                                                           levelCompleteData_, Handle(library.GetCarouselContainer()),
+                                                           analytics_, lobbyJourneyModel_),
+            std::make_shared<PuzzleReceiveAnimationCaller>(lobbyJourneyModel_, lobbyLevelsModel_, sharedNavigation_,
+                                                           analytics_, lobbyProgressModel_, *lobbyLibraryPresenter_,
+                                                           Handle(library)),
+            std::make_shared<EarningHintAnimationCaller>(lobbyTutorialModel_, userProfile_, lobbyJourneyModel_,
+                                                         sharedNavigation_, Handle(library), lobbyProgressModel_)};
 }
 
 void LobbyPresenter::TryToSendNoMorePuzzlesAnalytics() {

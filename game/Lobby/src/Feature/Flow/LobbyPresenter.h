@@ -14,6 +14,8 @@ class GlobalLobbyTutorialModel;
 class GlobalLobbyTutorialService;
 class IAudioManager;
 class IDailyModel;
+class INavigation;
+class IUserProfile;
 class LobbyErrorSyncModel;
 class LobbyLevelsModel;
 class LobbyLibraryPresenter;
@@ -29,7 +31,8 @@ public:
                    std::shared_ptr<LobbyErrorSyncModel> lobbyErrorSyncModel,
                    std::shared_ptr<LobbyProgressModel> lobbyProgressModel,
                    std::shared_ptr<GlobalLobbyTutorialService> globalLobbyTutorialService,
-                   std::shared_ptr<GlobalLobbyTutorialModel> lobbyTutorialModel);
+                   std::shared_ptr<GlobalLobbyTutorialModel> lobbyTutorialModel,
+                   std::shared_ptr<IUserProfile> userProfile, std::shared_ptr<INavigation> navigation);
 
 private:
     /// What has set a popup sequence off.
@@ -49,6 +52,8 @@ private:
     Task<> TryToShowPopups(Occasion occasion);
     Task<> StartPopUpQueueAsync(Occasion occasion);
     LobbyPopUpQueue::Steps GetAnimationCallers(Occasion occasion, bool isFirstPass);
+    /// The level's piece, the checkpoint's new puzzles and its hints.
+    LobbyPopUpQueue::Steps GetBasicLobbyAnimations();
     void TryToSendNoMorePuzzlesAnalytics();
 
     void DailyButtonClicked();
@@ -64,6 +69,9 @@ private:
     std::shared_ptr<LobbyProgressModel> lobbyProgressModel_;
     std::shared_ptr<GlobalLobbyTutorialService> globalLobbyTutorialService_;
     std::shared_ptr<GlobalLobbyTutorialModel> lobbyTutorialModel_;
+    std::shared_ptr<IUserProfile> userProfile_;
+    /// The same as the base's, for the steps to share.
+    std::shared_ptr<INavigation> sharedNavigation_;
 
     LobbyPopUpQueue popUpQueue_;
     Task<> dailyIconSequence_;

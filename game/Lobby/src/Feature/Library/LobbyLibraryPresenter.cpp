@@ -8,6 +8,7 @@
 #include "game/Lobby/src/Feature/Cards/CarouselPuzzleItemView.h"
 #include "game/Lobby/src/Feature/JourneyBar/LobbyProgressBarPresenter.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryView.h"
+#include "game/Lobby/src/Feature/PopupSteps/PuzzleCompletedAnimationCaller.h"
 #include "game/Lobby/src/Feature/Selection/SelectedPuzzleController.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Tutorial/GlobalLobbyTutorialModel.h"
@@ -99,8 +100,17 @@ void LobbyLibraryPresenter::PuzzleImproveStarted() const {
     bottomPanelPresenter_->SetButtonClickable(false);
 }
 
-void LobbyLibraryPresenter::OpenPuzzleCompleted(const std::string& /*puzzleId*/) const {
+void LobbyLibraryPresenter::OpenPuzzleCompleted(const std::string& puzzleId) const {
     bottomPanelPresenter_->SetButtonClickable(true);
+    ShowPuzzleCompletedAsync(std::make_shared<PuzzleCompletedAnimationCaller>(navigation_, lobbyLevelsModel_, puzzleId,
+                                                                              bottomPanelPresenter_->GetButtons()),
+                             lobbyViewLifetimeCancellationSource_.Token())
+        .Detach();
+}
+
+Task<> LobbyLibraryPresenter::ShowPuzzleCompletedAsync(std::shared_ptr<ILobbyPopUpAnimationCaller> step,
+                                                       CancellationToken token) const {
+    co_await step->TryShowPupUpAnimationAsync(std::move(token));
 }
 
 void LobbyLibraryPresenter::CountImportantWindow(Route route, int change) {

@@ -13,6 +13,7 @@ namespace quillon {
 
 class GlobalLobbyTutorialModel;
 class IAnalytics;
+class ILobbyPopUpAnimationCaller;
 class IAudioManager;
 class IL12;
 class INavigation;
@@ -60,6 +61,8 @@ public:
 private:
     void PuzzleImproveStarted() const;
     void OpenPuzzleCompleted(const std::string& puzzleId) const;
+    /// Keeps the step for as long as it runs.
+    Task<> ShowPuzzleCompletedAsync(std::shared_ptr<ILobbyPopUpAnimationCaller> step, CancellationToken token) const;
     /// `change` is 1 for a window that has opened, and -1 for one that has closed.
     void CountImportantWindow(Route route, int change);
 

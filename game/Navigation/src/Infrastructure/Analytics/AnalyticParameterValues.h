@@ -22,6 +22,8 @@ inline constexpr auto Login = "login";
 inline constexpr auto Icon = "icon";
 inline constexpr auto DailyReward = "Daily Reward";
 inline constexpr auto JourneyLevel = "journey level";
+inline constexpr auto GiftWithHints = "GiftWithHints";
+inline constexpr auto NewPuzzleReward = "NewPuzzleReward";
 
 inline std::string GetPuzzleType() {
     return RegularType;

@@ -1,5 +1,7 @@
 #include "game/Navigation/src/Infrastructure/Presenters/NavigationRoutePresenter.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace quillon {
@@ -21,6 +23,8 @@ Task<> NavigationRoutePresenter::Open(Route route, RouteParameters parameter, Po
 }
 
 void NavigationRoutePresenter::Close(RouteValue response) {
+    // A closing hook that ends an animation may resume whoever closes the window when it ends.
+    if (std::exchange(isClosing_, true)) return;
     CloseAsync(std::move(response)).Detach();
 }
 

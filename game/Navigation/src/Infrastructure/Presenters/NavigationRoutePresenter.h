@@ -18,7 +18,7 @@ public:
 
     Task<> Open(Route route, RouteParameters parameter, PopupLayer popupLayer, INavigation& navManager) override;
     void Close() override { Close({}); }
-    /// The response reaches whoever waits on the window.
+    /// The response reaches whoever waits on the window. A window closes once: later calls do nothing.
     void Close(RouteValue response);
 
     /// Throws when the stored value is of another type.
@@ -55,6 +55,7 @@ private:
     Route route_;
     RouteParameters routeParameters_;
     PopupLayer popupLayer_ = PopupLayer::Normal;
+    bool isClosing_ = false;
 };
 
 }  // namespace quillon

@@ -2,14 +2,15 @@
 
 #include <optional>
 
+#include "engine/core/Geometry.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyPuzzleData.h"
 
 namespace quillon {
 
-/// What the new-puzzle popup is opened with, under "Parameters".
+/// A puzzle that the player has just been given.
 struct ReceiveNewPuzzleParameters {
     LobbyPuzzlePtr PuzzleData;
-    /// Where in the world the thumbnail starts its flight; its own place when absent.
+    /// In the world: where its thumbnail starts to fly. Without it, from the popup's own place.
     std::optional<Vec2> RewardPosition;
 };
 
