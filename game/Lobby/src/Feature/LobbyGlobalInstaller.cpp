@@ -23,6 +23,7 @@
 #include "game/Lobby/src/Feature/Tutorial/LobbyPointerService.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyVersionModel.h"
+#include "game/Lobby/src/Infrastructure/Gallery/LobbyCheatModel.h"
 #include "game/Lobby/src/Infrastructure/Journey/LobbyProgressModel.h"
 #include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleImageModel.h"
 #include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleLoadService.h"
@@ -71,6 +72,7 @@ void LobbyGlobalInstaller::BindModels(Container& container) {
     container.Bind<GlobalLobbyTutorialService, IDisposable>().To<GlobalLobbyTutorialService>().AsCached();
     container.Bind<GlobalLobbyTutorialModel>().ToSelf().AsCached();
     container.Bind<LobbyErrorSyncModel>().ToSelf().AsCached();
+    container.Bind<LobbyCheatModel>().ToSelf().AsCached();
 
     container.Bind<SelectedPuzzleController>().ToSelf().AsTransient();
     container.Bind<LobbyVersionModel>().ToSelf().AsTransient();
