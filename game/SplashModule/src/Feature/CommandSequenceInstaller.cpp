@@ -4,9 +4,11 @@
 #include "game/SplashModule/src/Feature/Commands/AppsFlyerWrapperInitializeCommand.h"
 #include "game/SplashModule/src/Feature/Commands/CheckFirstStartCommand.h"
 #include "game/SplashModule/src/Feature/Commands/FirebaseInitializeCommand.h"
+#include "game/SplashModule/src/Feature/Commands/IconContainerInitializationCommand.h"
 #include "game/SplashModule/src/Feature/Commands/InitPushNotificationsCommand.h"
 #include "game/SplashModule/src/Feature/Commands/InitializeAmplitudeCommand.h"
 #include "game/SplashModule/src/Feature/Commands/InitializeAudioSettingsCommand.h"
+#include "game/SplashModule/src/Feature/Commands/InitializeDebugPanelManager.h"
 #include "game/SplashModule/src/Feature/Commands/InventoryInitializationCommand.h"
 #include "game/SplashModule/src/Feature/Commands/LoadPuzzlePreviewImagesCommand.h"
 #include "game/SplashModule/src/Feature/Commands/MigrationCommand.h"
@@ -44,6 +46,8 @@ void CommandSequenceInstaller::InstallBindings(Container& container) {
     sequence->Append<InitializeAudioSettingsCommand>();
     sequence->Append<SendAnalyticsInstallPropertyCommand>();
     sequence->Append<CheckValidVersionCommand>();
+    sequence->Append<InitializeDebugPanelManager>();
+    sequence->Append<IconContainerInitializationCommand>();
 }
 
 }  // namespace quillon
