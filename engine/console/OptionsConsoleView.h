@@ -24,9 +24,10 @@ public:
     OptionsConsoleView& operator=(const OptionsConsoleView&) = delete;
     ~OptionsConsoleView() override;
 
-    /// In canvas units, from the left edge.
+    /// In canvas units, at the left edge; its middle at that share of the height, from the bottom, where no screen
+    /// has a control.
     static constexpr Vec2 TabSize{150, 150};
-    static constexpr float TabHeight = 0.62F;
+    static constexpr float TabHeight = 0.15F;
 
     void Draw(DrawList& list, Color color) override;
     void OnPointerClick(const PointerEvent& event) override;

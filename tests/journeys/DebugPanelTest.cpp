@@ -149,6 +149,7 @@ TEST_F(DebugPanelTest, TheLinkGivesEveryEntryOnceInItsOrder) {
 
 TEST_F(DebugPanelTest, TheTabOpensAPanelThatKeepsThePointerAndTheBackKeyFromTheGame) {
     StartPastTutorial();
+    Screenshot("tab");
     Tap(TabPixel());
     Step(3);
     ASSERT_TRUE(Console().IsOpen());
