@@ -59,6 +59,20 @@ Binding::Instance Container::Resolve(std::type_index type, std::string_view id, 
     return nullptr;
 }
 
+std::vector<Binding::Instance> Container::ResolveAll(std::type_index type) {
+    std::vector<Binding::Instance> all;
+    for (Container* container = this; container; container = container->parent_) {
+        const auto candidates = container->byContract_.find(type);
+        if (candidates == container->byContract_.end()) continue;
+        for (Binding* binding : candidates->second) {
+            if (!binding->id_.empty()) continue;
+            const auto instance = container->InstanceOf(*binding);
+            all.emplace_back(instance, CastTo(type, *binding, instance));
+        }
+    }
+    return all;
+}
+
 Binding* Container::Find(std::type_index type, std::string_view id, bool overrides) {
     const auto candidates = byContract_.find(type);
     if (candidates == byContract_.end()) return nullptr;

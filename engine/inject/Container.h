@@ -66,6 +66,15 @@ public:
         return std::static_pointer_cast<T>(Resolve(typeid(T), id, false));
     }
 
+    /// Everything bound under `T` with no id, in the order of binding: this container's own first, then its
+    /// parent's. A constructor that takes `std::vector<std::shared_ptr<T>>` gets this.
+    template <class T>
+    std::vector<std::shared_ptr<T>> ResolveAll() {
+        std::vector<std::shared_ptr<T>> all;
+        for (Binding::Instance& instance : ResolveAll(typeid(T))) all.push_back(std::static_pointer_cast<T>(instance));
+        return all;
+    }
+
     /// Makes a `T`, bound or not. `extras` are its constructor's first arguments; the rest are resolved.
     template <class T, class... Extras>
     std::shared_ptr<T> Instantiate(Extras&&... extras) {
@@ -99,6 +108,10 @@ private:
         template <class T>
         operator std::shared_ptr<T>() const {
             return container.Resolve<std::remove_const_t<T>>();
+        }
+        template <class T>
+        operator std::vector<std::shared_ptr<T>>() const {
+            return container.ResolveAll<std::remove_const_t<T>>();
         }
         operator Container&() const { return container; }
 
@@ -144,6 +157,7 @@ private:
 
     Binding& Add(Binding binding);
     Binding::Instance Resolve(std::type_index type, std::string_view id, bool required);
+    std::vector<Binding::Instance> ResolveAll(std::type_index type);
     Binding* Find(std::type_index type, std::string_view id, bool overrides);
     Binding::Instance InstanceOf(Binding& binding);
     static void* CastTo(std::type_index type, const Binding& binding, const Binding::Instance& instance);

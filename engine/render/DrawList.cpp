@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/render/ConvexPolygon.h"
 
@@ -102,6 +106,26 @@ void DrawList::AddShape(const Rect& rect, const ShapeStyle& style, Color tint, c
 
 void DrawList::AddShapePart(const Rect& part, const Rect& rect, const ShapeStyle& style, Color tint) {
     FillShape(rect, style, tint, {}, &part);
+}
+
+void DrawList::AddTriangle(std::span<const Vec2, 3> pixels, std::span<const Vec2, 3> uv,
+                           const std::shared_ptr<Texture>& texture, Color color, const Rect& clip) {
+    Brush brush = BrushFor({{}, {1, 1}}, texture, {{}, texture ? Vec2(texture->Size()) : Vec2(1, 1)}, color);
+    const Rect oldClip = std::exchange(clip_, Snap(clip).Intersection({{}, windowPixels_}));
+
+    // The polygon's own space is the texture's, mapped onto the pixels; a triangle that takes its colour from a
+    // single texel has no such mapping, and stays in pixels.
+    const glm::mat2 texels(uv[1] - uv[0], uv[2] - uv[0]);
+    if (texture && std::abs(glm::determinant(texels)) > 1e-12F) {
+        const glm::mat2 map = glm::mat2(pixels[1] - pixels[0], pixels[2] - pixels[0]) * glm::inverse(texels);
+        const Affine toPixels{map[0], map[1], pixels[0] - map * uv[0]};
+        FillOutline(uv, toPixels, brush);
+    } else {
+        brush.uvOrigin = uv[0];
+        brush.uvScale = {};
+        FillOutline(pixels, {}, brush);
+    }
+    clip_ = oldClip;
 }
 
 void DrawList::FillShape(const Rect& rect, const ShapeStyle& style, Color tint, const Sprite& sprite,

@@ -42,6 +42,11 @@ public:
     /// What such a shape has within `part`.
     void AddShapePart(const Rect& part, const Rect& rect, const ShapeStyle& style, Color tint);
 
+    /// A triangle in the window's pixels, from the bottom left, cut to `clip` in pixels too. Each corner has its own
+    /// texture coordinates, from 0 to 1 with rows from the bottom. For interfaces that come as triangles of their own.
+    void AddTriangle(std::span<const Vec2, 3> pixels, std::span<const Vec2, 3> uv,
+                     const std::shared_ptr<Texture>& texture, Color color, const Rect& clip);
+
     /// Until the matching pop, only pixels show that `addMask` covers at least half. The mask itself is not seen.
     void PushStencil(const std::function<void()>& addMask) { mesh_.PushStencil(addMask); }
     void PopStencil() { mesh_.PopStencil(); }

@@ -27,11 +27,29 @@ bool Input::IsBusy() const {
     return pointer_.IsBusy() || std::ranges::any_of(keys_, &Button::IsBusy);
 }
 
+ButtonState Input::Withheld(ButtonState state, bool& hidden, bool held) {
+    if (!held && !hidden) return state;
+    // Once hidden, a button stays so until it has been let go with no hold left.
+    const bool wasShown = !hidden;
+    hidden = held || state.held;
+    if (wasShown && (state.held || state.up)) return {.up = !state.down};
+    return {};
+}
+
 void Input::BeginFrame() {
     pointer_.BeginFrame();
     for (Button& key : keys_) key.BeginFrame();
-    position_ = pointer_.state.down || pointer_.state.up ? pointer_.changedAt : fedPosition_;
-    wheel_ = std::exchange(fedWheel_, 0);
+    unheld_.pointer = pointer_.state;
+    unheld_.position = pointer_.state.down || pointer_.state.up ? pointer_.changedAt : fedPosition_;
+    unheld_.wheel = std::exchange(fedWheel_, 0);
+    for (std::size_t key = 0; key < keys_.size(); ++key) unheld_.keys[key] = keys_[key].state;
+
+    const bool held = IsHeld();
+    seen_ = unheld_;
+    if (held) seen_.wheel = 0;
+    seen_.pointer = Withheld(unheld_.pointer, hidden_.back(), held);
+    for (std::size_t key = 0; key < keys_.size(); ++key)
+        seen_.keys[key] = Withheld(unheld_.keys[key], hidden_[key], held);
 }
 
 }  // namespace quillon

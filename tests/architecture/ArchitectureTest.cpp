@@ -59,6 +59,7 @@ TEST(Architecture, EachRuleCatchesItsBreach) {
         {"services/ads/A.cpp", "<curl/curl.h>"},
         {"game/Lobby/tests/ATest.cpp", "<sqlite3.h>"},
         {"app/A.cpp", "<sodium.h>"},
+        {"game/DebugPanel/src/Feature/A.cpp", "<imgui.h>"},
         {"engine/storage/Settings.h", "<nlohmann/json.hpp>"},
     };
     for (const auto& [file, include] : breaches) EXPECT_TRUE(BrokenRule(file, include)) << file << ' ' << include;

@@ -36,6 +36,7 @@ const std::map<Path, std::set<Path>> EngineLayers{
     {"scene", {"tasks", "inject", "render"}},
     {"ui", {"tasks", "inject", "render", "scene"}},
     {"motion", {"tasks", "inject", "render", "scene", "ui"}},
+    {"console", {"tasks", "inject", "storage", "render", "scene", "ui"}},
     {"assets", {"tasks", "json", "storage", "audio", "net", "render", "scene"}},
     {"shell", {"assets", "tasks", "inject", "json", "storage", "audio", "net", "render", "scene", "ui", "motion"}},
 };
@@ -49,6 +50,7 @@ const std::vector<Library> ConfinedLibraries{
     {{"SDL"}, "engine/shell/sdl/"},         {{"GL/", "GLES", "EGL/"}, "engine/render/gl/"},
     {{"curl/"}, "engine/net/curl/"},        {{"sqlite3", "SQLiteCpp/"}, "services/backend/sqlite/"},
     {{"sodium"}, "engine/storage/crypto/"}, {{"unicode/"}, "engine/cultures/"},
+    {{"imgui"}, "engine/console/"},
 };
 
 /// The name at that depth: 0 is the top folder.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "engine/render/ArtLibrary.h"
@@ -6,6 +7,7 @@
 #include "game/Configurations/src/Infrastructure/IConfigurationsManager.h"
 #include "game/GDPR/src/Infrastructure/IConsentService.h"
 #include "game/Localization/src/Infrastructure/IL12.h"
+#include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/ProjectItems/src/Infrastructure/Rewards/JourneyLevelCollection.h"
 #include "services/backend/IBackendClient.h"
 #include "tests/journeys/StartUpJourney.h"
@@ -48,19 +50,21 @@ TEST_F(StartUpTest, TheFirstLaunchAsksThenRunsTheCommandsAndTheSecondAsksNothing
     StepUntil("the bar's second half", [this] { return ShowsText("70%") || ShowsText("71%"); });
     Screenshot("loading");
     FinishStartUp();
-    EXPECT_THAT(CommandsStarted(),
-                ElementsAre("InitializeAmplitudeCommand", "PlayFabInitializeCommand", "SyncServerTimeCommand",
-                            "UserProfileCommand", "CheckAndUpdateSegmentCommand", "AppsFlyerWrapperInitializeCommand",
-                            "FirebaseInitializeCommand", "InitPushNotificationsCommand", "SetSegmentCommand",
-                            "InventoryInitializationCommand", "UploadUserDataCommand", "LoadPuzzlePreviewImagesCommand",
-                            "MigrationCommand", "L12InitializeCommand", "CheckFirstStartCommand",
-                            "InitializeAudioSettingsCommand", "SendAnalyticsInstallPropertyCommand",
-                            "CheckValidVersionCommand", "IconContainerInitializationCommand"));
+    EXPECT_THAT(
+        CommandsStarted(),
+        ElementsAre("InitializeAmplitudeCommand", "PlayFabInitializeCommand", "SyncServerTimeCommand",
+                    "UserProfileCommand", "CheckAndUpdateSegmentCommand", "AppsFlyerWrapperInitializeCommand",
+                    "FirebaseInitializeCommand", "InitPushNotificationsCommand", "SetSegmentCommand",
+                    "InventoryInitializationCommand", "UploadUserDataCommand", "LoadPuzzlePreviewImagesCommand",
+                    "MigrationCommand", "L12InitializeCommand", "CheckFirstStartCommand",
+                    "InitializeAudioSettingsCommand", "SendAnalyticsInstallPropertyCommand", "CheckValidVersionCommand",
+                    "InitializeDebugPanelManager", "IconContainerInitializationCommand"));
     EXPECT_TRUE(IsOpen(NavigationRoutes::TutorialGameplay));
-    const auto windows = driver->Windows();
-    EXPECT_LT(std::ranges::find(windows, NavigationRoutes::IconContainer.Path),
-              std::ranges::find(windows, NavigationRoutes::TutorialGameplay.Path))
-        << "the lobby's icons open before any scene, above it";
+    // The overlay opens before the first scene, and outlives it.
+    const auto windows = Get<INavigation>()->OpenWindows();
+    const auto overlay = std::ranges::find(windows, NavigationRoutes::IconContainer);
+    ASSERT_NE(overlay, windows.end());
+    EXPECT_LT(overlay, std::ranges::find(windows, NavigationRoutes::TutorialGameplay));
     EXPECT_TRUE(AdsAllowed());
     const auto player = Profile().UserId();
     ASSERT_TRUE(player);

@@ -121,5 +121,26 @@ TEST(SignalBus, CarriesOnlyDeclaredSignals) {
     EXPECT_EQ(sum, 2);
 }
 
+struct Gathering {
+    explicit Gathering(std::vector<shared_ptr<IStore>> given) : stores(std::move(given)) {}
+    std::vector<shared_ptr<IStore>> stores;
+};
+
+TEST_F(ContainerTest, AListParameterGetsEverythingBoundUnderItsTypeInBindingOrder) {
+    using A = Service<'a'>;
+    using B = Service<'b'>;
+    container.Bind<IStore, A>().To<A>().AsSingle();
+    const auto child = container.CreateSubContainer();
+    child->Bind<IStore, B>().To<B>().AsSingle();
+    container.Bind<IStore>().To<Service<'c'>>().AsSingle().WithId("elsewhere");
+
+    const auto gathering = child->Instantiate<Gathering>();
+
+    ASSERT_EQ(gathering->stores.size(), 2U);
+    EXPECT_EQ(gathering->stores[0], child->Resolve<B>());
+    EXPECT_EQ(gathering->stores[1], container.Resolve<A>());
+    EXPECT_THAT(*journal, ElementsAre("make b", "make a"));
+}
+
 }  // namespace
 }  // namespace quillon

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/AdvertisementModule/src/Infrastructure/IAdBannerController.h"
 #include "game/AdvertisementModule/src/Infrastructure/IAdInterstitialController.h"
 #include "game/AdvertisementModule/src/Infrastructure/IAdRewardedController.h"
+#include "game/AdvertisementModule/src/Infrastructure/IAdvertisement.h"
 
 namespace quillon {
 
@@ -20,6 +22,20 @@ public:
     void LoadDefaultRewardedAd(bool) override {}
     Task<> ShowRewarded(std::string, bool) override { return {}; }
     Task<bool> ShowRewardedAsync(std::string) override { co_return false; }
+};
+
+/// Never starts.
+class IdleAdvertisement final : public IAdvertisement {
+public:
+    void Initialize(bool, bool) override {}
+    void ShowMediationDebugger() override {}
+};
+
+/// Never has a banner to show.
+class IdleAdBannerController final : public IAdBannerController {
+public:
+    void ShowBanner() override {}
+    void HideBanner() override {}
 };
 
 }  // namespace quillon

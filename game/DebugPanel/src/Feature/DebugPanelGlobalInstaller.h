@@ -9,6 +9,10 @@ public:
     DebugPanelGlobalInstaller() : GlobalInstallerBase("DebugPanel") {}
 
     void InstallBindings(Container& container) override;
+
+private:
+    template <class Cheat>
+    static void BindCheat(Container& container);
 };
 
 }  // namespace quillon

@@ -8,6 +8,7 @@
 #include "game/SplashModule/src/Feature/Commands/InitPushNotificationsCommand.h"
 #include "game/SplashModule/src/Feature/Commands/InitializeAmplitudeCommand.h"
 #include "game/SplashModule/src/Feature/Commands/InitializeAudioSettingsCommand.h"
+#include "game/SplashModule/src/Feature/Commands/InitializeDebugPanelManager.h"
 #include "game/SplashModule/src/Feature/Commands/InventoryInitializationCommand.h"
 #include "game/SplashModule/src/Feature/Commands/LoadPuzzlePreviewImagesCommand.h"
 #include "game/SplashModule/src/Feature/Commands/MigrationCommand.h"
@@ -45,6 +46,7 @@ void CommandSequenceInstaller::InstallBindings(Container& container) {
     sequence->Append<InitializeAudioSettingsCommand>();
     sequence->Append<SendAnalyticsInstallPropertyCommand>();
     sequence->Append<CheckValidVersionCommand>();
+    sequence->Append<InitializeDebugPanelManager>();
     sequence->Append<IconContainerInitializationCommand>();
 }
 

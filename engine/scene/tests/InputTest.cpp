@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Input.h"
+
+namespace quillon {
+namespace {
+
+struct Seen {
+    bool down, held, up;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen Of(ButtonState state) {
+    return {state.down, state.held, state.up};
+}
+
+TEST(InputTest, AHoldEndsAPressUnderWayAndHidesTheNextOnesWholly) {
+    Input input;
+    input.FeedPointerButton(true);
+    input.BeginFrame();
+    EXPECT_EQ(Of(input.Pointer()), (Seen{true, true, false}));
+
+    auto hold = input.HoldAll();
+    input.BeginFrame();
+    EXPECT_EQ(Of(input.Pointer()), (Seen{false, false, true})) << "the game's drag must end";
+    EXPECT_EQ(Of(input.Unheld().pointer), (Seen{false, true, false}));
+
+    input.FeedPointerButton(false);
+    input.FeedPointerButton(true);
+    input.FeedKey(Key::Back, true);
+    input.FeedWheel(2);
+    for (int frame = 0; frame < 2; ++frame) {
+        input.BeginFrame();
+        EXPECT_EQ(Of(input.Pointer()), (Seen{false, false, false}));
+        EXPECT_EQ(Of(input.GetKey(Key::Back)), (Seen{false, false, false}));
+        EXPECT_EQ(input.Wheel(), 0);
+    }
+    EXPECT_TRUE(input.Unheld().GetKey(Key::Back).held);
+
+    // A press that began under the hold is not the game's, even once the hold is gone.
+    hold = {};
+    input.BeginFrame();
+    EXPECT_EQ(Of(input.Pointer()), (Seen{false, false, false}));
+    input.FeedPointerButton(false);
+    input.BeginFrame();
+    EXPECT_EQ(Of(input.Pointer()), (Seen{false, false, false}));
+
+    input.FeedPointerButton(true);
+    input.BeginFrame();
+    EXPECT_EQ(Of(input.Pointer()), (Seen{true, true, false}));
+    EXPECT_FALSE(input.IsHeld());
+}
+
+}  // namespace
+}  // namespace quillon
