@@ -3,7 +3,48 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/scene/Node.h"
+
 namespace quillon {
+
+InputHold::InputHold(std::shared_ptr<Holds> holds, const Input& input, Handle<Node> root)
+    : holds_(holds), input_(&input), entry_(std::make_unique<Entry>(Entry{std::move(root)})) {
+    holds->stack.push_back(entry_.get());
+}
+
+InputHold& InputHold::operator=(InputHold&& other) noexcept {
+    if (this != &other) {
+        Release();
+        holds_ = std::move(other.holds_);
+        input_ = other.input_;
+        entry_ = std::move(other.entry_);
+    }
+    return *this;
+}
+
+void InputHold::Release() {
+    if (const auto holds = holds_.lock(); holds && entry_) std::erase(holds->stack, entry_.get());
+    holds_.reset();
+    entry_.reset();
+}
+
+bool InputHold::IsTop() const {
+    const auto holds = holds_.lock();
+    return holds && entry_ && holds->stack.back() == entry_.get();
+}
+
+ButtonState InputHold::Pointer() const { return IsTop() ? input_->RawPointer() : ButtonState{}; }
+
+ButtonState InputHold::GetKey(Key key) const { return IsTop() ? input_->RawKey(key) : ButtonState{}; }
+
+bool Input::Reaches(const Node* node) const {
+    if (!IsHeld()) return true;
+    const Node* root = holds_->stack.back()->root.Get();
+    for (; node && root; node = node->Parent().Get()) {
+        if (node == root) return true;
+    }
+    return false;
+}
 
 void Input::Button::Feed(bool held, Vec2 position) {
     if (held != (changes.empty() ? state.held : changes.back().held)) changes.push_back({held, position});

@@ -2,10 +2,15 @@
 
 #include <array>
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/scene/Handle.h"
 
 namespace quillon {
+
+class Node;
 
 enum class Key { Back, Return, P };
 
@@ -16,16 +21,59 @@ struct ButtonState {
     bool up = false;    ///< it was released in this frame
 };
 
+class Input;
+
+/// Keeps the pointer, the wheel and the keys for one owner, such as a screen that covers everything, for as long as
+/// it lives. Meanwhile the rest of the game polls an idle input, and the pointer reaches only the nodes under the
+/// holder's root (none, when it has no root). The latest hold wins; an earlier one sees an idle input too.
+class InputHold {
+public:
+    InputHold() = default;
+    InputHold(InputHold&&) noexcept = default;
+    InputHold& operator=(InputHold&& other) noexcept;
+    ~InputHold() { Release(); }
+
+    ButtonState Pointer() const;
+    ButtonState GetKey(Key key) const;
+    void Release();
+
+private:
+    friend class Input;
+    struct Entry {
+        Handle<Node> root;
+    };
+    struct Holds {
+        std::vector<const Entry*> stack;
+    };
+
+    InputHold(std::shared_ptr<Holds> holds, const Input& input, Handle<Node> root);
+    bool IsTop() const;
+
+    std::weak_ptr<Holds> holds_;
+    const Input* input_ = nullptr;
+    std::unique_ptr<Entry> entry_;
+};
+
 /// The pointer and the keys, for polling. The shell feeds in what happens, and each frame takes at most one press
 /// or release of a button from that, so no press is too short to be seen.
 class Input {
 public:
-    ButtonState Pointer() const { return pointer_.state; }
+    /// These three read as idle while anyone holds the input.
+    ButtonState Pointer() const { return IsHeld() ? ButtonState{} : pointer_.state; }
+    /// Notches that the mouse wheel turned in this frame, positive away from the player.
+    float Wheel() const { return IsHeld() ? 0 : wheel_; }
+    ButtonState GetKey(Key key) const { return IsHeld() ? ButtonState{} : RawKey(key); }
     /// In canvas units. In the frame of a press, where the press was.
     Vec2 PointerPosition() const { return position_; }
-    /// Notches that the mouse wheel turned in this frame, positive away from the player.
-    float Wheel() const { return wheel_; }
-    ButtonState GetKey(Key key) const { return keys_[static_cast<std::size_t>(key)].state; }
+
+    [[nodiscard]] InputHold Hold(Handle<Node> root = {}) { return {holds_, *this, std::move(root)}; }
+    bool IsHeld() const { return !holds_->stack.empty(); }
+    /// Whether the pointer may reach the node: nobody holds the input, or the node lies under the holder's root.
+    bool Reaches(const Node* node) const;
+    /// What happens whoever holds the input, for those who route it.
+    ButtonState RawPointer() const { return pointer_.state; }
+    float RawWheel() const { return wheel_; }
+    ButtonState RawKey(Key key) const { return keys_[static_cast<std::size_t>(key)].state; }
 
     void FeedPointerMove(Vec2 position) { fedPosition_ = position; }
     void FeedPointerButton(bool held) { pointer_.Feed(held, fedPosition_); }
@@ -58,6 +106,7 @@ private:
 
     Button pointer_;
     std::array<Button, static_cast<std::size_t>(Key::P) + 1> keys_;
+    std::shared_ptr<InputHold::Holds> holds_ = std::make_shared<InputHold::Holds>();
     Vec2 position_{}, fedPosition_{};
     float wheel_ = 0, fedWheel_ = 0;
 };
