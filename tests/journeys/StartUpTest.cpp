@@ -33,6 +33,11 @@ protected:
     }
 
     bool AdsAllowed() { return Get<IConsentService>()->IsConsentGranted(ServiceConsent::AppLovin); }
+    /// The ad service hears the answer as a flag, and nothing more of the dialogue.
+    testing::Matcher<std::vector<std::string>> AdServiceStartedWith(bool consent) {
+        return ElementsAre(HasSubstr(fmt::format(R"("call":"initialize","name":"","data":{{"hasUserConsent":{},"doNotSell":false,)",
+                                                 consent)));
+    }
 
     log::Capture lines{log::Level::Info};
 };
@@ -54,10 +59,11 @@ TEST_F(StartUpTest, TheFirstLaunchAsksThenRunsTheCommandsAndTheSecondAsksNothing
                             "FirebaseInitializeCommand", "InitPushNotificationsCommand", "SetSegmentCommand",
                             "InventoryInitializationCommand", "UploadUserDataCommand", "LoadPuzzlePreviewImagesCommand",
                             "MigrationCommand", "L12InitializeCommand", "CheckFirstStartCommand",
-                            "InitializeAudioSettingsCommand", "SendAnalyticsInstallPropertyCommand",
+                            "AdvertisementInitializeCommand", "InitializeAudioSettingsCommand", "SendAnalyticsInstallPropertyCommand",
                             "CheckValidVersionCommand"));
     EXPECT_TRUE(IsOpen(NavigationRoutes::TutorialGameplay));
     EXPECT_TRUE(AdsAllowed());
+    EXPECT_THAT(Recorded("ads"), AdServiceStartedWith(true));
     const auto player = Profile().UserId();
     ASSERT_TRUE(player);
 
@@ -83,6 +89,7 @@ TEST_F(StartUpTest, DecliningIsRememberedAndStartsTheGameAllTheSame) {
     AnswerConsent(false);
     StepUntilOpen(NavigationRoutes::TutorialGameplay);
     EXPECT_FALSE(AdsAllowed());
+    EXPECT_THAT(Recorded("ads"), AdServiceStartedWith(false));
 
     Launch();
     StepUntilOpen(NavigationRoutes::TutorialGameplay);

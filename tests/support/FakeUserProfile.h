@@ -7,9 +7,9 @@ namespace quillon {
 /// A profile that is loaded from the start, and saves nothing.
 class FakeUserProfile final : public IUserProfile {
 public:
-    bool Inited() const override { return true; }
+    bool Inited() const override { return inited; }
     std::optional<std::string> UserId() const override { return "player"; }
-    bool IsUserNewlyCreated() const override { return false; }
+    bool IsUserNewlyCreated() const override { return newlyCreated; }
     bool IsTestUser() const override { return false; }
     UtcTime UserCreationDate() const override { return {}; }
 
@@ -28,6 +28,8 @@ public:
     Task<> UploadCachedData() override { return {}; }
 
     GenericData generic;
+    bool inited = true;
+    bool newlyCreated = false;
     UserData user;
     GenericPuzzlesProgression puzzles;
     SettingsData settings;
