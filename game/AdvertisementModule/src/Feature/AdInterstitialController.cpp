@@ -80,7 +80,8 @@ void AdInterstitialController::LoadInterstitial(bool isShowPopup) {
         return;
     }
     if (IsReady()) return;
-    adsLoadCompletionSource_ = CompletionSource<bool>();
+    // A load that is still under way keeps its source, so that whoever waits on it hears how it ended.
+    if (!adsLoadCompletionSource_ || adsLoadCompletionSource_->IsDone()) adsLoadCompletionSource_ = CompletionSource<bool>();
     if (isShowPopup) adVideoModel_->ShowPopupAsync(*adsLoadCompletionSource_).Detach();
     mediation_->LoadInterstitial(adUnits_->InterstitialId);
 }

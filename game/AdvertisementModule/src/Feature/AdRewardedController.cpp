@@ -45,7 +45,8 @@ void AdRewardedController::LoadDefaultRewardedAd(bool isShowPopup) {
         log::Info("[ADS] AppLovin rewarded ad is ready");
         return;
     }
-    adsLoadCompletionSource_ = CompletionSource<bool>();
+    // A load that is still under way keeps its source, so that whoever waits on it hears how it ended.
+    if (!adsLoadCompletionSource_ || adsLoadCompletionSource_->IsDone()) adsLoadCompletionSource_ = CompletionSource<bool>();
     if (isShowPopup) adVideoModel_->ShowPopupAsync(*adsLoadCompletionSource_).Detach();
     mediation_->LoadRewardedAd(adUnits_->RewardedId);
 }
