@@ -89,7 +89,7 @@ void LocalAdMediation::ShowMediationDebugger() {
         fmt::format("Verbose logging: {}", YesNo(verbose_)),
     };
     for (const auto& [adUnit, unit] : units_) {
-        lines.push_back(fmt::format("{} {}: {}", FormatName(unit.format), adUnit,
+        lines.push_back(fmt::format("{} {}: {}", FormatName(unit.format), adUnit.substr(0, 8),
                                     unit.loaded    ? "ready"
                                     : unit.loading ? "loading"
                                                    : "not loaded"));

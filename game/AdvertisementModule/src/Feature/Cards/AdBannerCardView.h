@@ -7,7 +7,7 @@ namespace quillon {
 /// A house banner along the top of the screen. It takes no input, so it never stands in the way of a control.
 class AdBannerCardView final : public BaseView {
 public:
-    static constexpr float Height = 150;
+    static constexpr float Height = 120;
 };
 
 }  // namespace quillon

@@ -13,8 +13,8 @@ namespace {
 
 /// Above the top popup layer, and below the consent question.
 constexpr int SortingOrder = 1050;
-/// A banner stays under every popup of the game.
-constexpr int BannerSortingOrder = 90;
+/// Over the screens and the popups of the game, which share the popup canvas, and under the lobby's bottom panel.
+constexpr int BannerSortingOrder = 590;
 constexpr auto PictureKey = "pictures/tutorial_final";
 
 constexpr BuiltInText AdMark{"Ad", "Werbung", "Anuncio"};
@@ -27,8 +27,7 @@ constexpr BuiltInText VideoTitle{"Your reward is on its way", "Deine Belohnung k
 constexpr BuiltInText VideoBody{"Stay to the end to earn it. Closing now gives no reward.",
                                 "Bleib bis zum Ende, um sie zu bekommen. Wer jetzt schließt, bekommt nichts.",
                                 "Quédate hasta el final para ganarlo. Si cierras ahora, no hay premio."};
-constexpr BuiltInText BannerText{"Quillon: a new picture every day", "Quillon: jeden Tag ein neues Bild",
-                                 "Quillon: un dibujo nuevo cada día"};
+constexpr BuiltInText BannerText{"New pictures to colour", "Neue Bilder zum Ausmalen", "Dibujos nuevos que pintar"};
 constexpr BuiltInText DebuggerTitle{"Ad service", "Werbedienst", "Servicio de anuncios"};
 constexpr BuiltInText Close{"Close", "Schließen", "Cerrar"};
 
@@ -37,32 +36,33 @@ void Layer(Node& root, int sortingOrder) {
     root.Add<Canvas>(Canvas::Options{.sortingOrder = sortingOrder});
 }
 
-/// Pinned on a card's top left corner, as every ad says what it is.
-void MarkAsAd(Node& card) {
-    const auto mark = theme::Badge(card, {.anchor = Anchor::TopLeft, .offset = {70, -56}},
-                                   {.name = "AdMark", .color = theme::colors::Well, .textColor = theme::colors::SoftInk});
+/// Every ad says what it is.
+void MarkAsAd(Node& parent, const Placement& placement) {
+    const auto mark = theme::Badge(parent, placement,
+                                   {.name = "AdMark", .color = theme::colors::Gold, .textColor = theme::colors::Ink});
     AdMark.ShowOn(*mark.label);
 }
 
-/// The game's own picture in a frame.
+/// The game's own picture in a frame, marked as an ad on its corner.
 void AddPicture(Node& content, float side, float top) {
     const auto frame = theme::Panel(content, {.size = Vec2(side + 32), .anchor = Anchor::Top, .offset = {0, -top}},
                                     {.color = theme::colors::Well});
     theme::Picture(frame->GetNode(), {.size = Vec2(side)}, PictureKey);
+    MarkAsAd(frame->GetNode(), {.anchor = Anchor::TopLeft, .offset = {56, -44}});
 }
 
 }  // namespace
 
 Handle<AdBannerCardView> BuildAdBannerCard(Node& root) {
     Layer(root, BannerSortingOrder);
-    const auto strip = root.AddChild("Banner", {.size = {640, AdBannerCardView::Height}, .anchor = Anchor::Top});
+    const auto strip = root.AddChild("Banner", {.size = {720, AdBannerCardView::Height}, .anchor = Anchor::Top});
     strip->Add<CanvasGroup>()->SetBlocksRaycasts(false);
-    const auto card = theme::Card(*strip, Placement::Fill({.bottom = 12, .top = 12}));
-    theme::Picture(*card, {.size = Vec2(100), .anchor = Anchor::Left, .offset = {70, 0}}, PictureKey);
-    BannerText.ShowOn(*theme::Caption(*card, {.size = {420, 100}, .anchor = Anchor::Right, .offset = {-230, 0}}));
-    const auto mark = theme::Badge(*card, {.anchor = Anchor::TopRight, .offset = {-24, -22}},
-                                   {.name = "AdMark", .color = theme::colors::Well, .textColor = theme::colors::SoftInk});
-    AdMark.ShowOn(*mark.label);
+    const auto card = theme::Card(*strip, Placement::Fill({.bottom = 10, .top = 10}));
+    theme::Picture(*card, {.size = Vec2(76), .anchor = Anchor::Left, .offset = {22, 0}, .pivot = Vec2(0, 0.5F)},
+                   PictureKey);
+    BannerText.ShowOn(*theme::Caption(
+        *card, {.size = {460, 90}, .anchor = Anchor::Left, .offset = {120, 0}, .pivot = Vec2(0, 0.5F)}));
+    MarkAsAd(*card, {.anchor = Anchor::Right, .offset = {-70, 0}});
     return root.Add<AdBannerCardView>();
 }
 
@@ -70,7 +70,6 @@ Handle<AdCardView> BuildInterstitialCard(Node& root) {
     Layer(root, SortingOrder);
     const auto popup = theme::Popup(root, {.size = {900, 1360}});
     HouseTitle.ShowOn(*popup.title);
-    MarkAsAd(*popup.card);
     AddPicture(*popup.content, 560, 10);
     HouseBody.ShowOn(*theme::Body(*popup.content, {.size = {0, 180}, .anchor = Anchor::TopEdge, .offset = {0, -640}}));
     const auto play = theme::TextButton(*popup.content, {.size = {560, 0}, .anchor = Anchor::Bottom},
@@ -84,7 +83,6 @@ Handle<AdCardView> BuildRewardedCard(Node& root) {
     Layer(root, SortingOrder);
     const auto popup = theme::Popup(root, {.size = {900, 1360}});
     VideoTitle.ShowOn(*popup.title);
-    MarkAsAd(*popup.card);
     AddPicture(*popup.content, 520, 10);
     VideoBody.ShowOn(*theme::Caption(*popup.content, {.size = {0, 130}, .anchor = Anchor::TopEdge, .offset = {0, -600}}));
     const auto progress = theme::ProgressBar(*popup.content, {.size = {560, 44}, .anchor = Anchor::Bottom, .offset = {-60, 60}},
@@ -98,7 +96,12 @@ Handle<AdCardView> BuildDebuggerCard(Node& root, const std::vector<std::string>&
     Layer(root, SortingOrder);
     const auto popup = theme::Popup(root, {.size = {900, 1200}});
     DebuggerTitle.ShowOn(*popup.title);
-    theme::Body(*popup.content, Placement::Fill({.bottom = 200}), fmt::format("{}", fmt::join(lines, "\n")));
+    const auto list = popup.content->AddChild("Lines", Placement::Fill({.bottom = 200}));
+    const float lineHeight = 64;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        theme::Caption(*list, {.size = {0, lineHeight}, .anchor = Anchor::TopEdge, .offset = {0, -lineHeight * row}},
+                       lines[row]);
+    }
     const auto close = theme::TextButton(*popup.content, {.size = {480, 0}, .anchor = Anchor::Bottom},
                                          {.name = "CloseDebugger", .kind = theme::ButtonKind::Secondary});
     Close.ShowOn(*close.label);
