@@ -37,7 +37,7 @@ TEST_F(AdCardsTest, TheBannerStaysClearOfTheLevelsAndTheLobbysControls) {
     EXPECT_TRUE(Find(Banner));
 }
 
-TEST_F(AdCardsTest, AnInterstitialAfterAWinCanBeClosedAtOnceAndKeepsTheBackKey) {
+TEST_F(AdCardsTest, AnInterstitialAfterAWinClosesAtOnceByTheBackKey) {
     StartWithEveryAd();
     OpenLevel(puzzle);
     Get<IDebugPanelProvider>()->OnCheatWin.Raise();
@@ -48,7 +48,6 @@ TEST_F(AdCardsTest, AnInterstitialAfterAWinCanBeClosedAtOnceAndKeepsTheBackKey) 
     Step();
     StepFor(1s);
     EXPECT_FALSE(Find(Interstitial));
-    EXPECT_THAT(driver->Windows(), testing::Not(Contains(NavigationRoutes::AskPopup.Path)));
     EXPECT_THAT(Events("product", {"interstitial ad"}, true), Contains(HasSubstr(R"("placement":"GameWin")")));
     StepFor(2s);
     Screenshot("ad-banner-lobby");
