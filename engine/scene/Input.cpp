@@ -33,9 +33,13 @@ bool InputHold::IsTop() const {
     return holds && entry_ && holds->stack.back() == entry_.get();
 }
 
-ButtonState InputHold::Pointer() const { return IsTop() ? input_->RawPointer() : ButtonState{}; }
+ButtonState InputHold::Pointer() const {
+    return IsTop() ? input_->RawPointer() : ButtonState{};
+}
 
-ButtonState InputHold::GetKey(Key key) const { return IsTop() ? input_->RawKey(key) : ButtonState{}; }
+ButtonState InputHold::GetKey(Key key) const {
+    return IsTop() ? input_->RawKey(key) : ButtonState{};
+}
 
 bool Input::Reaches(const Node* node) const {
     if (!IsHeld()) return true;

@@ -19,7 +19,9 @@ std::string_view FormatName(LocalAdMediation::Format format) {
     return "";
 }
 
-std::string_view YesNo(bool value) { return value ? "yes" : "no"; }
+std::string_view YesNo(bool value) {
+    return value ? "yes" : "no";
+}
 
 }  // namespace
 
@@ -82,10 +84,8 @@ void LocalAdMediation::ShowRewardedAd(const std::string& adUnit) {
 
 void LocalAdMediation::ShowMediationDebugger() {
     std::vector<std::string> lines = {
-        fmt::format("Started: {}", YesNo(initialized_)),
-        fmt::format("SDK key set: {}", YesNo(hasSdkKey_)),
-        fmt::format("User consent: {}", YesNo(hasConsent_)),
-        fmt::format("Do not sell: {}", YesNo(doNotSell_)),
+        fmt::format("Started: {}", YesNo(initialized_)),     fmt::format("SDK key set: {}", YesNo(hasSdkKey_)),
+        fmt::format("User consent: {}", YesNo(hasConsent_)), fmt::format("Do not sell: {}", YesNo(doNotSell_)),
         fmt::format("Verbose logging: {}", YesNo(verbose_)),
     };
     for (const auto& [adUnit, unit] : units_) {

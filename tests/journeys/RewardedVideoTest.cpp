@@ -48,7 +48,7 @@ TEST_F(RewardedVideoTest, AWatchedVideoGrantsItsHintsOnceAndSpendsOne) {
     EXPECT_EQ(Hinted(), 1);
     StepFor(10s);
     EXPECT_EQ(HintBalance(), reward - 1);
-    EXPECT_THAT(Events("product", {"rewarded ad"}), 
+    EXPECT_THAT(Events("product", {"rewarded ad"}),
                 testing::ElementsAre("rewarded ad started", "total rewarded ads", "rewarded ad ended"));
     Player().SolveColor();
 }

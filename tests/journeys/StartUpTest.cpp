@@ -35,8 +35,8 @@ protected:
     bool AdsAllowed() { return Get<IConsentService>()->IsConsentGranted(ServiceConsent::AppLovin); }
     /// The ad service hears the answer as a flag, and nothing more of the dialogue.
     testing::Matcher<std::vector<std::string>> AdServiceStartedWith(bool consent) {
-        return ElementsAre(HasSubstr(fmt::format(R"("call":"initialize","name":"","data":{{"hasUserConsent":{},"doNotSell":false,)",
-                                                 consent)));
+        return ElementsAre(HasSubstr(
+            fmt::format(R"("call":"initialize","name":"","data":{{"hasUserConsent":{},"doNotSell":false,)", consent)));
     }
 
     log::Capture lines{log::Level::Info};
@@ -59,8 +59,8 @@ TEST_F(StartUpTest, TheFirstLaunchAsksThenRunsTheCommandsAndTheSecondAsksNothing
                             "FirebaseInitializeCommand", "InitPushNotificationsCommand", "SetSegmentCommand",
                             "InventoryInitializationCommand", "UploadUserDataCommand", "LoadPuzzlePreviewImagesCommand",
                             "MigrationCommand", "L12InitializeCommand", "CheckFirstStartCommand",
-                            "AdvertisementInitializeCommand", "InitializeAudioSettingsCommand", "SendAnalyticsInstallPropertyCommand",
-                            "CheckValidVersionCommand"));
+                            "AdvertisementInitializeCommand", "InitializeAudioSettingsCommand",
+                            "SendAnalyticsInstallPropertyCommand", "CheckValidVersionCommand"));
     EXPECT_TRUE(IsOpen(NavigationRoutes::TutorialGameplay));
     EXPECT_TRUE(AdsAllowed());
     EXPECT_THAT(Recorded("ads"), AdServiceStartedWith(true));

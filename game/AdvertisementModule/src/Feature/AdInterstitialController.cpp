@@ -11,7 +11,9 @@
 namespace quillon {
 namespace {
 
-double SecondsBetween(UtcTime from, UtcTime to) { return std::chrono::duration<double>(to - from).count(); }
+double SecondsBetween(UtcTime from, UtcTime to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 }  // namespace
 
@@ -81,7 +83,8 @@ void AdInterstitialController::LoadInterstitial(bool isShowPopup) {
     }
     if (IsReady()) return;
     // A load that is still under way keeps its source, so that whoever waits on it hears how it ended.
-    if (!adsLoadCompletionSource_ || adsLoadCompletionSource_->IsDone()) adsLoadCompletionSource_ = CompletionSource<bool>();
+    if (!adsLoadCompletionSource_ || adsLoadCompletionSource_->IsDone())
+        adsLoadCompletionSource_ = CompletionSource<bool>();
     if (isShowPopup) adVideoModel_->ShowPopupAsync(*adsLoadCompletionSource_).Detach();
     mediation_->LoadInterstitial(adUnits_->InterstitialId);
 }
@@ -119,8 +122,7 @@ void AdInterstitialController::OnHidden(const AdInfo&) {
 }
 
 void AdInterstitialController::OnDisplayFailed(const AdError& error) {
-    log::Warning("[ADS] Interstitial ad failed to display! Error : {} {}", static_cast<int>(error.Code),
-                 error.Message);
+    log::Warning("[ADS] Interstitial ad failed to display! Error : {} {}", static_cast<int>(error.Code), error.Message);
     if (adsShowCompletionSource_) adsShowCompletionSource_->SetResult(false);
     LoadInterstitial(false);
 }

@@ -46,7 +46,8 @@ void AdRewardedController::LoadDefaultRewardedAd(bool isShowPopup) {
         return;
     }
     // A load that is still under way keeps its source, so that whoever waits on it hears how it ended.
-    if (!adsLoadCompletionSource_ || adsLoadCompletionSource_->IsDone()) adsLoadCompletionSource_ = CompletionSource<bool>();
+    if (!adsLoadCompletionSource_ || adsLoadCompletionSource_->IsDone())
+        adsLoadCompletionSource_ = CompletionSource<bool>();
     if (isShowPopup) adVideoModel_->ShowPopupAsync(*adsLoadCompletionSource_).Detach();
     mediation_->LoadRewardedAd(adUnits_->RewardedId);
 }

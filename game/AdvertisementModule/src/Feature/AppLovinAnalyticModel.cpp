@@ -9,7 +9,9 @@
 
 namespace quillon {
 
-void AppLovinAnalyticModel::SendShowBanner() { analytics_->AddUserProperty(AnalyticUserProperties::TotalBannerAds, 1); }
+void AppLovinAnalyticModel::SendShowBanner() {
+    analytics_->AddUserProperty(AnalyticUserProperties::TotalBannerAds, 1);
+}
 
 void AppLovinAnalyticModel::SendShowInterstitial(const std::string& placement) {
     analytics_->AddUserProperty(AnalyticUserProperties::TotalInterstitialAds, 1);
@@ -17,8 +19,8 @@ void AppLovinAnalyticModel::SendShowInterstitial(const std::string& placement) {
 }
 
 void AppLovinAnalyticModel::SendInterstitialClosed(const std::string& placement, double duration) {
-    analytics_->SendEvent(AnalyticEventNames::InterstitialAdEnded,
-                          {{AnalyticParametersNames::Placement, placement}, {AnalyticParametersNames::Duration, duration}});
+    analytics_->SendEvent(AnalyticEventNames::InterstitialAdEnded, {{AnalyticParametersNames::Placement, placement},
+                                                                    {AnalyticParametersNames::Duration, duration}});
 }
 
 void AppLovinAnalyticModel::SendAnalyticsInterstitialViewed() {
@@ -35,8 +37,9 @@ void AppLovinAnalyticModel::SendRewardedAdStarted(const std::string& placement) 
 }
 
 void AppLovinAnalyticModel::SendRewardedAdEnded(const std::string& placement, double durationInSeconds) {
-    analytics_->SendEvent(AnalyticEventNames::RewardedAdEnded, {{AnalyticParametersNames::Placement, placement},
-                                                                 {AnalyticParametersNames::Duration, durationInSeconds}});
+    analytics_->SendEvent(
+        AnalyticEventNames::RewardedAdEnded,
+        {{AnalyticParametersNames::Placement, placement}, {AnalyticParametersNames::Duration, durationInSeconds}});
     SendAnalyticsRewardedViewed();
 }
 

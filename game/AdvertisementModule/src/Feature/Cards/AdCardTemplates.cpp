@@ -72,11 +72,11 @@ Handle<AdCardView> BuildInterstitialCard(Node& root) {
     HouseTitle.ShowOn(*popup.title);
     AddPicture(*popup.content, 560, 10);
     HouseBody.ShowOn(*theme::Body(*popup.content, {.size = {0, 180}, .anchor = Anchor::TopEdge, .offset = {0, -640}}));
-    const auto play = theme::TextButton(*popup.content, {.size = {560, 0}, .anchor = Anchor::Bottom},
-                                        {.name = "KeepPlaying"});
+    const auto play =
+        theme::TextButton(*popup.content, {.size = {560, 0}, .anchor = Anchor::Bottom}, {.name = "KeepPlaying"});
     KeepPlaying.ShowOn(*play.label);
-    return root.Add<AdCardView>(AdCardView::Parts{.animator = popup.animator, .close = popup.closeButton,
-                                                  .proceed = play.button});
+    return root.Add<AdCardView>(
+        AdCardView::Parts{.animator = popup.animator, .close = popup.closeButton, .proceed = play.button});
 }
 
 Handle<AdCardView> BuildRewardedCard(Node& root) {
@@ -84,10 +84,13 @@ Handle<AdCardView> BuildRewardedCard(Node& root) {
     const auto popup = theme::Popup(root, {.size = {900, 1360}});
     VideoTitle.ShowOn(*popup.title);
     AddPicture(*popup.content, 520, 10);
-    VideoBody.ShowOn(*theme::Caption(*popup.content, {.size = {0, 130}, .anchor = Anchor::TopEdge, .offset = {0, -600}}));
-    const auto progress = theme::ProgressBar(*popup.content, {.size = {560, 44}, .anchor = Anchor::Bottom, .offset = {-60, 60}},
-                                             {.color = theme::colors::Gold});
-    const auto countdown = theme::Number(*popup.content, {.size = {100, 100}, .anchor = Anchor::Bottom, .offset = {340, 32}});
+    VideoBody.ShowOn(
+        *theme::Caption(*popup.content, {.size = {0, 130}, .anchor = Anchor::TopEdge, .offset = {0, -600}}));
+    const auto progress =
+        theme::ProgressBar(*popup.content, {.size = {560, 44}, .anchor = Anchor::Bottom, .offset = {-60, 60}},
+                           {.color = theme::colors::Gold});
+    const auto countdown =
+        theme::Number(*popup.content, {.size = {100, 100}, .anchor = Anchor::Bottom, .offset = {340, 32}});
     return root.Add<AdCardView>(AdCardView::Parts{
         .animator = popup.animator, .close = popup.closeButton, .countdown = countdown, .progress = progress});
 }
@@ -105,8 +108,8 @@ Handle<AdCardView> BuildDebuggerCard(Node& root, const std::vector<std::string>&
     const auto close = theme::TextButton(*popup.content, {.size = {480, 0}, .anchor = Anchor::Bottom},
                                          {.name = "CloseDebugger", .kind = theme::ButtonKind::Secondary});
     Close.ShowOn(*close.label);
-    return root.Add<AdCardView>(AdCardView::Parts{.animator = popup.animator, .close = popup.closeButton,
-                                                  .proceed = close.button});
+    return root.Add<AdCardView>(
+        AdCardView::Parts{.animator = popup.animator, .close = popup.closeButton, .proceed = close.button});
 }
 
 }  // namespace quillon

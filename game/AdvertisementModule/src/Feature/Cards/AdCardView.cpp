@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/scene/Scene.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
@@ -12,7 +12,8 @@ namespace quillon {
 Task<> AdCardView::PlayAsync(Seconds length) {
     const auto show = [this, length](float played) {
         if (parts_.progress) parts_.progress->SetValue(played);
-        if (parts_.countdown) parts_.countdown->SetText(std::to_string(static_cast<int>(std::ceil(length.count() * (1 - played)))));
+        if (parts_.countdown)
+            parts_.countdown->SetText(std::to_string(static_cast<int>(std::ceil(length.count() * (1 - played)))));
     };
     co_await tween::Value(0, 1, length, show).SetEase(Ease::Linear).SetOwner(GetNode());
 }

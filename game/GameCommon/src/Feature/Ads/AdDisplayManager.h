@@ -23,8 +23,9 @@ public:
     bool IsInterstitialAdReady() const override {
         if (!userProfile_->Inited()) return false;
         if (LaunchedLevels() < adsSettings_->interstitialAdStartDelayLevelsAttemps) return false;
-        const int startDelay = userProfile_->IsUserNewlyCreated() ? adsSettings_->interstitialAdStartDelaySec
-                                                                  : adsSettings_->interstitialAdCooldownFromStartSessionSec;
+        const int startDelay = userProfile_->IsUserNewlyCreated()
+                                   ? adsSettings_->interstitialAdStartDelaySec
+                                   : adsSettings_->interstitialAdCooldownFromStartSessionSec;
         if (SecondsSinceStart() < startDelay) return false;
         return !cooldownService_->IsCooldownActive();
     }

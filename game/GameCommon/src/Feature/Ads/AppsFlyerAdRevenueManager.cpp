@@ -9,8 +9,9 @@ void AppsFlyerAdRevenueManager::Initialize() {
     log::Info("[ADS] AppsFlyerAdRevenueManager initialized");
     isDebug_ = debugMode_->SometimeWasStartedFromDebugDeeplink();
     if (isDebug_) attribution_->SetAdRevenueDebug(true);
-    for (Event<AdInfo>* impressions : {&interstitialController_->OnImpressionRevenue,
-                                       &rewardedController_->OnImpressionRevenue, &bannerController_->OnImpressionRevenue})
+    for (Event<AdInfo>* impressions :
+         {&interstitialController_->OnImpressionRevenue, &rewardedController_->OnImpressionRevenue,
+          &bannerController_->OnImpressionRevenue})
         impressions_ += impressions->Subscribe(this, &AppsFlyerAdRevenueManager::OnImpressionRevenue);
 }
 
