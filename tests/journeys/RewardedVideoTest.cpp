@@ -50,6 +50,12 @@ TEST_F(RewardedVideoTest, AWatchedVideoGrantsItsHintsOnceAndSpendsOne) {
     EXPECT_EQ(HintBalance(), reward - 1);
     EXPECT_THAT(Events("product", {"rewarded ad"}),
                 testing::ElementsAre("rewarded ad started", "total rewarded ads", "rewarded ad ended"));
+    // The impression's revenue reaches attribution and event analytics.
+    EXPECT_THAT(Events("attribution", {LocalAdMediation::NetworkName}, true),
+                testing::ElementsAre(testing::HasSubstr(
+                    R"("revenue":0.0,"currency":"USD","additionalParameters":{"AdFormat":"REWARDED"})")));
+    EXPECT_THAT(Events("events", {"ad_impression"}, true),
+                testing::ElementsAre(testing::HasSubstr(R"("ad_platform":"AppLovin","ad_source":"Quillon")")));
     Player().SolveColor();
 }
 
