@@ -1,3 +1,4 @@
+#include "game/AdvertisementModule/src/Infrastructure/IAdInterstitialController.h"
 #include "game/AdvertisementModule/src/Infrastructure/IAdvertisement.h"
 #include "game/DebugPanel/src/Infrastructure/IDebugPanelProvider.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/AdsSettings.h"
@@ -10,21 +11,24 @@ using testing::Contains;
 using testing::HasSubstr;
 
 /// Every ad switched on, with no delay, as the second segment has them.
+void SwitchEveryAdOn(AdsSettings& ads) {
+    ads.interstitialAdStartDelaySec = ads.bannerAdStartDelaySec = ads.interstitialAdStartDelayLevelsAttemps =
+        ads.bannerAdStartDelayLevelsAttempts = ads.interstitialAdCooldownFromStartSessionSec =
+            ads.interstitialADCooldownSecAfterPreviousInterstitial = ads.interstitialADCooldownSecAfterRewarded = 0;
+    ads.bannerAdsAllScreens = ads.rewardedAdsHintGet = ads.interAdsAfterCompletionNotLastLevel =
+        ads.interAdsAfterCompletionLastLevel = 1;
+}
+
+constexpr auto Interstitial = "AdInterstitial/Card";
+constexpr auto Banner = "AdBanner/Banner";
+
 class AdCardsTest : public LevelJourney {
 protected:
     void StartWithEveryAd() {
         Start();
-        AdsSettings& ads = *Get<AdsSettings>();
-        ads.interstitialAdStartDelaySec = ads.bannerAdStartDelaySec = ads.interstitialAdStartDelayLevelsAttemps =
-            ads.bannerAdStartDelayLevelsAttempts = ads.interstitialAdCooldownFromStartSessionSec =
-                ads.interstitialADCooldownSecAfterPreviousInterstitial = ads.interstitialADCooldownSecAfterRewarded = 0;
-        ads.bannerAdsAllScreens = ads.rewardedAdsHintGet = ads.interAdsAfterCompletionNotLastLevel =
-            ads.interAdsAfterCompletionLastLevel = 1;
+        SwitchEveryAdOn(*Get<AdsSettings>());
         ShrinkLevel();
     }
-
-    static constexpr auto Interstitial = "AdInterstitial/Card";
-    static constexpr auto Banner = "AdBanner/Banner";
 };
 
 TEST_F(AdCardsTest, TheBannerStaysClearOfTheLevelsAndTheLobbysControls) {
@@ -49,8 +53,6 @@ TEST_F(AdCardsTest, AnInterstitialAfterAWinClosesAtOnceByTheBackKey) {
     StepFor(1s);
     EXPECT_FALSE(Find(Interstitial));
     EXPECT_THAT(Events("product", {"interstitial ad"}, true), Contains(HasSubstr(R"("placement":"GameWin")")));
-    StepFor(2s);
-    Screenshot("ad-banner-lobby");
 }
 
 TEST_F(AdCardsTest, TheDebuggerPageTellsTheServicesState) {
@@ -62,6 +64,37 @@ TEST_F(AdCardsTest, TheDebuggerPageTellsTheServicesState) {
     Tap("AdDebugger/Card/Close");
     StepFor(1s);
     EXPECT_FALSE(ShowsText("User consent: yes"));
+}
+
+using AdsInTheLobbyTest = PlayJourney;
+
+TEST_F(AdsInTheLobbyTest, AnAdKeepsTheBackKeyFromTheLobbyAndTheBannerKeepsAbove) {
+    StartPastTutorial();
+    SwitchEveryAdOn(*Get<AdsSettings>());
+    StepUntil("the lobby's input", [this] {
+        return std::ranges::all_of(std::array{"Play", "Settings"}, [this](const char* name) {
+            const auto button = Find(name);
+            return button && button->button.value_or(false);
+        });
+    });
+    Tap("Settings");
+    StepUntilOpen(NavigationRoutes::SettingPopup);
+    Tap("Close");
+    StepUntil("the settings to close", [this] { return !IsOpen(NavigationRoutes::SettingPopup); });
+    StepFor(1s);
+    ASSERT_TRUE(Find(Banner));
+    Screenshot("ad-banner-lobby");
+
+    const auto shown = Get<IAdInterstitialController>()->ShowInterstitial("test", false);
+    StepFor(1s);
+    ASSERT_TRUE(Find(Interstitial));
+    driver->HoldBackKey();
+    EXPECT_TRUE(Await(shown));
+    StepFor(1s);
+    EXPECT_FALSE(IsOpen(NavigationRoutes::AskPopup));
+
+    driver->HoldBackKey();
+    StepUntilOpen(NavigationRoutes::AskPopup);
 }
 
 }  // namespace
