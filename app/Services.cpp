@@ -4,6 +4,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/UserFolders.h"
+#include "services/ads/LocalAdMediation.h"
 #include "services/attribution/LocalAttribution.h"
 #include "services/consent/LocalConsentPlatform.h"
 #include "services/crashes/LocalCrashReporter.h"
@@ -25,6 +26,7 @@ void BindOutsideServices(Container& container) {
     container.Bind<ICrashReporter>().To<LocalCrashReporter>().AsSingle();
     container.Bind<IConsentPlatform>().To<LocalConsentPlatform>().AsSingle();
     container.Bind<IPushService>().To<LocalPushService>().AsSingle();
+    container.Bind<IAdMediation, LocalAdMediation>().To<LocalAdMediation>().AsSingle();
 }
 
 }  // namespace quillon

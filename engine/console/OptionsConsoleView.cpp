@@ -139,7 +139,7 @@ void OptionsConsoleView::ShowOpen(bool open) {
     Node& node = GetNode();
     if (open) {
         node.Place(Placement::Fill());
-        if (!hold_) hold_ = GetScene().GetInput().HoldAll();
+        hold_ = GetScene().GetInput().Hold(Handle(node));
     } else {
         node.Place({TabSize, Anchor::At({0, TabHeight})});
         hold_ = {};
@@ -154,7 +154,7 @@ void OptionsConsoleView::OnPointerClick(const PointerEvent&) {
 }
 
 void OptionsConsoleView::Update() {
-    if (console_.IsOpen() && GetScene().GetInput().Unheld().GetKey(Key::Back).down) return console_.Close();
+    if (console_.IsOpen() && GetScene().GetInput().RawKey(Key::Back).down) return console_.Close();
     const float pixelsPerUnit = GetScene().GetViewport().PixelsPerUnit();
     if (pixelsPerUnit * TextSize != fontPixels_) {
         LoadFont();
@@ -206,12 +206,12 @@ void OptionsConsoleView::RunFrame() {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {static_cast<float>(viewport.WindowPixels().x), static_cast<float>(viewport.WindowPixels().y)};
     io.DeltaTime = 1.0F / 60;
-    const InputFrame& input = GetScene().GetInput().Unheld();
+    const Input& input = GetScene().GetInput();
     if (console_.IsOpen()) {
-        const Vec2 pixel = viewport.ToWindow(input.position);
+        const Vec2 pixel = viewport.ToWindow(input.PointerPosition());
         io.MousePos = {pixel.x, pixel.y};
-        io.MouseDown[0] = input.pointer.held;
-        io.MouseWheel = input.wheel;
+        io.MouseDown[0] = input.RawPointer().held;
+        io.MouseWheel = input.RawWheel();
     } else {
         io.MousePos = {-FLT_MAX, -FLT_MAX};
         io.MouseDown[0] = false;

@@ -57,7 +57,7 @@ private:
     ImGuiContext* context_ = nullptr;
     std::shared_ptr<Texture> font_;
     float fontPixels_ = 0;
-    Input::Hold hold_;
+    InputHold hold_;
     std::vector<Triangle> triangles_;
     /// Runs once the frame is built, since it may change what the frame shows.
     std::function<void()> chosen_;

@@ -9,6 +9,7 @@ namespace quillon {
 namespace {
 
 constexpr const char* HttpFormat = "%a, %d %b %Y %T GMT";
+constexpr const char* GeneralFormat = "%m/%d/%Y %T";
 
 /// Only when the format takes the whole text.
 std::optional<UtcTime> ParseAs(const std::string& format, const std::string& text) {
@@ -55,6 +56,14 @@ std::string FormatHttpDate(UtcTime time) {
 
 std::optional<UtcTime> ParseHttpDate(std::string_view text) {
     return ParseAs(HttpFormat, std::string(text));
+}
+
+std::string FormatGeneralDateTime(UtcTime time) {
+    return date::format(std::locale::classic(), GeneralFormat, std::chrono::floor<std::chrono::seconds>(time));
+}
+
+std::optional<UtcTime> ParseGeneralDateTime(std::string_view text) {
+    return ParseAs(GeneralFormat, std::string(text));
 }
 
 }  // namespace quillon

@@ -19,4 +19,8 @@ std::optional<UtcTime> ParseIso8601(std::string_view text);
 std::string FormatHttpDate(UtcTime time);
 std::optional<UtcTime> ParseHttpDate(std::string_view text);
 
+/// "03/09/2024 17:05:00": month, day, year and a 24-hour time, with no zone. The reading takes no fraction.
+std::string FormatGeneralDateTime(UtcTime time);
+std::optional<UtcTime> ParseGeneralDateTime(std::string_view text);
+
 }  // namespace quillon

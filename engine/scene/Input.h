@@ -2,11 +2,15 @@
 
 #include <array>
 #include <deque>
-#include <utility>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/scene/Handle.h"
 
 namespace quillon {
+
+class Node;
 
 enum class Key { Back, Return, P };
 
@@ -17,57 +21,60 @@ struct ButtonState {
     bool up = false;    ///< it was released in this frame
 };
 
-/// The pointer and the keys in one frame.
-struct InputFrame {
-    static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::P) + 1;
+class Input;
 
-    ButtonState pointer;
-    /// In canvas units. In the frame of a press, where the press was.
-    Vec2 position{};
-    float wheel = 0;
-    std::array<ButtonState, KeyCount> keys{};
+/// Keeps the pointer, the wheel and the keys for one owner, such as a screen that covers everything, for as long as
+/// it lives. Meanwhile the rest of the game polls an idle input, and the pointer reaches only the nodes under the
+/// holder's root (none, when it has no root). The latest hold wins; an earlier one sees an idle input too.
+class InputHold {
+public:
+    InputHold() = default;
+    InputHold(InputHold&&) noexcept = default;
+    InputHold& operator=(InputHold&& other) noexcept;
+    ~InputHold() { Release(); }
 
-    ButtonState GetKey(Key key) const { return keys[static_cast<std::size_t>(key)]; }
+    ButtonState Pointer() const;
+    ButtonState GetKey(Key key) const;
+    void Release();
+
+private:
+    friend class Input;
+    struct Entry {
+        Handle<Node> root;
+    };
+    struct Holds {
+        std::vector<const Entry*> stack;
+    };
+
+    InputHold(std::shared_ptr<Holds> holds, const Input& input, Handle<Node> root);
+    bool IsTop() const;
+
+    std::weak_ptr<Holds> holds_;
+    const Input* input_ = nullptr;
+    std::unique_ptr<Entry> entry_;
 };
 
 /// The pointer and the keys, for polling. The shell feeds in what happens, and each frame takes at most one press
 /// or release of a button from that, so no press is too short to be seen.
 class Input {
 public:
-    /// While one lives, the buttons and the wheel are at rest for everyone but its owner: a layer on top of the game
-    /// takes them for itself, which covering the game with nodes would not do. A press that was under way ends with
-    /// a release; one that outlasts the hold stays unseen until it ends.
-    class Hold {
-    public:
-        Hold() = default;
-        explicit Hold(Input& input) : input_(&input) { ++input.holds_; }
-        Hold(Hold&& other) noexcept : input_(std::exchange(other.input_, nullptr)) {}
-        Hold& operator=(Hold other) noexcept {
-            std::swap(input_, other.input_);
-            return *this;
-        }
-        ~Hold() {
-            if (input_) --input_->holds_;
-        }
-
-        explicit operator bool() const { return input_ != nullptr; }
-
-    private:
-        Input* input_ = nullptr;
-    };
-
-    ButtonState Pointer() const { return seen_.pointer; }
-    /// In canvas units. In the frame of a press, where the press was.
-    Vec2 PointerPosition() const { return seen_.position; }
+    /// These three read as idle while anyone holds the input. A press that was under way when a hold began ends, in
+    /// the next frame, with a release; one that outlasts the hold stays unseen until it ends.
+    ButtonState Pointer() const { return Seen(pointerSeen_); }
     /// Notches that the mouse wheel turned in this frame, positive away from the player.
-    float Wheel() const { return seen_.wheel; }
-    ButtonState GetKey(Key key) const { return seen_.GetKey(key); }
+    float Wheel() const { return IsHeld() ? 0 : wheel_; }
+    ButtonState GetKey(Key key) const { return Seen(keysSeen_[static_cast<std::size_t>(key)]); }
+    /// In canvas units. In the frame of a press, where the press was.
+    Vec2 PointerPosition() const { return position_; }
 
-    /// Takes effect from the next frame on.
-    [[nodiscard]] Hold HoldAll() { return Hold(*this); }
-    bool IsHeld() const { return holds_ > 0; }
-    /// What a hold's owner reads: the frame as it is, held or not.
-    const InputFrame& Unheld() const { return unheld_; }
+    [[nodiscard]] InputHold Hold(Handle<Node> root = {}) { return {holds_, *this, std::move(root)}; }
+    bool IsHeld() const { return !holds_->stack.empty(); }
+    /// Whether the pointer may reach the node: nobody holds the input, or the node lies under the holder's root.
+    bool Reaches(const Node* node) const;
+    /// What happens whoever holds the input, for those who route it.
+    ButtonState RawPointer() const { return pointer_.state; }
+    float RawWheel() const { return wheel_; }
+    ButtonState RawKey(Key key) const { return keys_[static_cast<std::size_t>(key)].state; }
 
     void FeedPointerMove(Vec2 position) { fedPosition_ = position; }
     void FeedPointerButton(bool held) { pointer_.Feed(held, fedPosition_); }
@@ -98,16 +105,23 @@ private:
         std::deque<Change> changes;
     };
 
+    static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::P) + 1;
+
     /// How the others see a button while it is held from them, or pressed since.
     static ButtonState Withheld(ButtonState state, bool& hidden, bool held);
+    /// A hold that began in this frame takes effect at once.
+    ButtonState Seen(ButtonState state) const { return IsHeld() && !heldAtFrame_ ? ButtonState{} : state; }
 
     Button pointer_;
-    std::array<Button, InputFrame::KeyCount> keys_;
-    Vec2 fedPosition_{};
-    float fedWheel_ = 0;
-    InputFrame unheld_, seen_;
-    std::array<bool, InputFrame::KeyCount + 1> hidden_{};
-    int holds_ = 0;
+    std::array<Button, KeyCount> keys_;
+    ButtonState pointerSeen_;
+    std::array<ButtonState, KeyCount> keysSeen_{};
+    /// Per key, then the pointer: hidden from the others until let go with no hold left.
+    std::array<bool, KeyCount + 1> hidden_{};
+    bool heldAtFrame_ = false;
+    std::shared_ptr<InputHold::Holds> holds_ = std::make_shared<InputHold::Holds>();
+    Vec2 position_{}, fedPosition_{};
+    float wheel_ = 0, fedWheel_ = 0;
 };
 
 }  // namespace quillon

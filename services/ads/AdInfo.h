@@ -18,4 +18,24 @@ struct AdInfo {
     std::string DspName;
 };
 
+/// Why an ad could not be loaded or shown.
+enum class AdErrorCode {
+    Unspecified = -1,
+    NoFill = 204,
+    NotInitialized = -5,
+    AdNotReady = -24,
+    FullscreenAdAlreadyShowing = -23,
+};
+
+struct AdError {
+    AdErrorCode Code = AdErrorCode::Unspecified;
+    std::string Message;
+};
+
+/// What a rewarded video gives, as the service words it.
+struct AdReward {
+    std::string Label;
+    int Amount = 0;
+};
+
 }  // namespace quillon

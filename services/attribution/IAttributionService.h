@@ -20,6 +20,16 @@ public:
     virtual void OnAppOpenAttributionFailure(const std::string& error) = 0;
 };
 
+/// One paid ad impression, as the service's ad-revenue log takes it.
+struct AdRevenueReport {
+    std::string monetizationNetwork;
+    /// Which mediation platform served the ad.
+    std::string mediationNetwork;
+    double revenue = 0;
+    std::string currency;
+    std::map<std::string, std::string> additionalParameters;
+};
+
 /// Tells which campaign brought the player, and hears what became of them. Calls are accepted at any time.
 class IAttributionService {
 public:
@@ -37,6 +47,11 @@ public:
     virtual void SendEvent(const std::string& name, const RecordFields& parameters) = 0;
     /// Writes to the service's own log.
     virtual void Log(const std::string& tag, const std::string& text) = 0;
+
+    /// The ad-revenue log. Reports made before its start are the service's affair.
+    virtual void StartAdRevenue() = 0;
+    virtual void SetAdRevenueDebug(bool isDebug) = 0;
+    virtual void LogAdRevenue(const AdRevenueReport& report) = 0;
 
     /// The members of a callback's data that have a value, as texts. Nothing when it is no JSON object.
     virtual std::optional<CallbackData> ParseCallbackData(const std::string& data) const = 0;

@@ -38,6 +38,21 @@ void LocalAttribution::Log(const std::string& tag, const std::string& text) {
     if (isDebug_) log::Info("[Attribution] {} {}", tag, text);
 }
 
+void LocalAttribution::StartAdRevenue() {
+    records_->Write(Service, "startAdRevenue");
+}
+
+void LocalAttribution::LogAdRevenue(const AdRevenueReport& report) {
+    RecordFields extra;
+    for (const auto& [name, value] : report.additionalParameters) extra.push_back({name, value});
+    records_->Write(Service, "adRevenue", report.monetizationNetwork,
+                    {{"mediationNetwork", report.mediationNetwork},
+                     {"revenue", report.revenue},
+                     {"currency", report.currency},
+                     {"additionalParameters", RecordValue(std::move(extra))},
+                     {"debug", adRevenueDebug_}});
+}
+
 std::optional<IAttributionService::CallbackData> LocalAttribution::ParseCallbackData(const std::string& data) const {
     const auto json = nlohmann::json::parse(data, nullptr, false);
     if (!json.is_object()) return std::nullopt;

@@ -23,6 +23,10 @@ public:
     void SendEvent(const std::string& name, const RecordFields& parameters) override;
     void Log(const std::string& tag, const std::string& text) override;
 
+    void StartAdRevenue() override;
+    void SetAdRevenueDebug(bool isDebug) override { adRevenueDebug_ = isDebug; }
+    void LogAdRevenue(const AdRevenueReport& report) override;
+
     std::optional<CallbackData> ParseCallbackData(const std::string& data) const override;
 
 private:
@@ -32,6 +36,7 @@ private:
     std::string mediaSource_;
     Handle<IConversionDataReceiver> receiver_;
     bool isDebug_ = false;
+    bool adRevenueDebug_ = false;
 };
 
 }  // namespace quillon

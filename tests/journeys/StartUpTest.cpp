@@ -35,6 +35,11 @@ protected:
     }
 
     bool AdsAllowed() { return Get<IConsentService>()->IsConsentGranted(ServiceConsent::AppLovin); }
+    /// The ad service hears the answer as a flag, and nothing more of the dialogue.
+    testing::Matcher<std::vector<std::string>> AdServiceStartedWith(bool consent) {
+        return ElementsAre(HasSubstr(
+            fmt::format(R"("call":"initialize","name":"","data":{{"hasUserConsent":{},"doNotSell":false,)", consent)));
+    }
 
     log::Capture lines{log::Level::Info};
 };
@@ -50,15 +55,15 @@ TEST_F(StartUpTest, TheFirstLaunchAsksThenRunsTheCommandsAndTheSecondAsksNothing
     StepUntil("the bar's second half", [this] { return ShowsText("70%") || ShowsText("71%"); });
     Screenshot("loading");
     FinishStartUp();
-    EXPECT_THAT(
-        CommandsStarted(),
-        ElementsAre("InitializeAmplitudeCommand", "PlayFabInitializeCommand", "SyncServerTimeCommand",
-                    "UserProfileCommand", "CheckAndUpdateSegmentCommand", "AppsFlyerWrapperInitializeCommand",
-                    "FirebaseInitializeCommand", "InitPushNotificationsCommand", "SetSegmentCommand",
-                    "InventoryInitializationCommand", "UploadUserDataCommand", "LoadPuzzlePreviewImagesCommand",
-                    "MigrationCommand", "L12InitializeCommand", "CheckFirstStartCommand",
-                    "InitializeAudioSettingsCommand", "SendAnalyticsInstallPropertyCommand", "CheckValidVersionCommand",
-                    "InitializeDebugPanelManager", "IconContainerInitializationCommand"));
+    EXPECT_THAT(CommandsStarted(),
+                ElementsAre("InitializeAmplitudeCommand", "PlayFabInitializeCommand", "SyncServerTimeCommand",
+                            "UserProfileCommand", "CheckAndUpdateSegmentCommand", "AppsFlyerWrapperInitializeCommand",
+                            "FirebaseInitializeCommand", "InitPushNotificationsCommand", "SetSegmentCommand",
+                            "InventoryInitializationCommand", "UploadUserDataCommand", "LoadPuzzlePreviewImagesCommand",
+                            "MigrationCommand", "L12InitializeCommand", "CheckFirstStartCommand",
+                            "AdvertisementInitializeCommand", "InitializeAudioSettingsCommand",
+                            "SendAnalyticsInstallPropertyCommand", "CheckValidVersionCommand",
+                            "InitializeDebugPanelManager", "IconContainerInitializationCommand"));
     EXPECT_TRUE(IsOpen(NavigationRoutes::TutorialGameplay));
     // The overlay opens before the first scene, and outlives it.
     const auto windows = Get<INavigation>()->OpenWindows();
@@ -66,6 +71,7 @@ TEST_F(StartUpTest, TheFirstLaunchAsksThenRunsTheCommandsAndTheSecondAsksNothing
     ASSERT_NE(overlay, windows.end());
     EXPECT_LT(overlay, std::ranges::find(windows, NavigationRoutes::TutorialGameplay));
     EXPECT_TRUE(AdsAllowed());
+    EXPECT_THAT(Recorded("ads"), AdServiceStartedWith(true));
     const auto player = Profile().UserId();
     ASSERT_TRUE(player);
 
@@ -91,6 +97,7 @@ TEST_F(StartUpTest, DecliningIsRememberedAndStartsTheGameAllTheSame) {
     AnswerConsent(false);
     StepUntilOpen(NavigationRoutes::TutorialGameplay);
     EXPECT_FALSE(AdsAllowed());
+    EXPECT_THAT(Recorded("ads"), AdServiceStartedWith(false));
 
     Launch();
     StepUntilOpen(NavigationRoutes::TutorialGameplay);

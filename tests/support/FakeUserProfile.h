@@ -9,7 +9,7 @@ class FakeUserProfile final : public IUserProfile {
 public:
     bool Inited() const override { return inited; }
     std::optional<std::string> UserId() const override { return "player"; }
-    bool IsUserNewlyCreated() const override { return false; }
+    bool IsUserNewlyCreated() const override { return newlyCreated; }
     bool IsTestUser() const override { return testUser; }
     UtcTime UserCreationDate() const override { return {}; }
 
@@ -29,6 +29,7 @@ public:
 
     bool inited = true;
     bool testUser = false;
+    bool newlyCreated = false;
     GenericData generic;
     UserData user;
     GenericPuzzlesProgression puzzles;

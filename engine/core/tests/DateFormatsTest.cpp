@@ -27,7 +27,10 @@ TEST(DateFormats, RefusesWhatIsNoDate) {
                              "2024-03-09T", "99999999999-01-01", "2024-03-09T17:05:.Z"}) {
         EXPECT_EQ(ParseIso8601(text), std::nullopt) << text;
         EXPECT_EQ(ParseHttpDate(text), std::nullopt) << text;
+        EXPECT_EQ(ParseGeneralDateTime(text), std::nullopt) << text;
     }
+    EXPECT_EQ(ParseGeneralDateTime("09/03/2024 17:05:00 PM"), std::nullopt);
+    EXPECT_EQ(ParseGeneralDateTime("13/09/2024 17:05:00"), std::nullopt);
 }
 
 TEST(DateFormats, WritesWhatItReads) {
@@ -35,6 +38,8 @@ TEST(DateFormats, WritesWhatItReads) {
     EXPECT_EQ(FormatIso8601(Moment + 10s + 250ms), "2024-03-09T17:05:10.25Z");
     EXPECT_EQ(FormatHttpDate(Moment + 900ms), "Sat, 09 Mar 2024 17:05:00 GMT");
     EXPECT_EQ(ParseHttpDate("Sat, 09 Mar 2024 17:05:00 GMT"), Moment);
+    EXPECT_EQ(FormatGeneralDateTime(Moment + 7s + 900ms), "03/09/2024 17:05:07");
+    EXPECT_EQ(ParseGeneralDateTime("03/09/2024 17:05:07"), Moment + 7s);
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ TEST(InputTest, AHoldEndsAPressUnderWayAndHidesTheNextOnesWholly) {
     input.BeginFrame();
     EXPECT_EQ(Of(input.Pointer()), (Seen{true, true, false}));
 
-    auto hold = input.HoldAll();
+    auto hold = input.Hold();
     input.BeginFrame();
     EXPECT_EQ(Of(input.Pointer()), (Seen{false, false, true})) << "the game's drag must end";
-    EXPECT_EQ(Of(input.Unheld().pointer), (Seen{false, true, false}));
+    EXPECT_EQ(Of(input.RawPointer()), (Seen{false, true, false}));
 
     input.FeedPointerButton(false);
     input.FeedPointerButton(true);
@@ -35,7 +35,7 @@ TEST(InputTest, AHoldEndsAPressUnderWayAndHidesTheNextOnesWholly) {
         EXPECT_EQ(Of(input.GetKey(Key::Back)), (Seen{false, false, false}));
         EXPECT_EQ(input.Wheel(), 0);
     }
-    EXPECT_TRUE(input.Unheld().GetKey(Key::Back).held);
+    EXPECT_TRUE(input.RawKey(Key::Back).held);
 
     // A press that began under the hold is not the game's, even once the hold is gone.
     hold = {};

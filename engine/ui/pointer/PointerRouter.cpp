@@ -12,9 +12,11 @@ namespace {
 
 using Handlers = std::vector<Handle<Component>>;
 
+/// None when the node there is not for the pointer while someone holds the input.
 Handle<Node> TopmostAt(Scene& scene, Vec2 point) {
     const auto hits = Raycast(scene, point);
-    return hits.empty() ? nullptr : hits.front().node;
+    if (hits.empty() || !scene.GetInput().Reaches(hits.front().node.Get())) return nullptr;
+    return hits.front().node;
 }
 
 template <class Handler>
@@ -67,7 +69,7 @@ bool PointerRouter::WouldPress(const Button& button) {
 
 void PointerRouter::Route() {
     const Input& input = scene_.GetInput();
-    const ButtonState pointer = input.Pointer();
+    const ButtonState pointer = input.RawPointer();
     DropAbsent(pressed_);
     DropAbsent(dragged_);
 
@@ -77,9 +79,9 @@ void PointerRouter::Route() {
         Move();
         if (pointer.up) Release();
     }
-    if (input.Wheel() != 0) {
+    if (input.RawWheel() != 0) {
         const auto handlers = NearestHandlers<IWheelHandler>(TopmostAt(scene_, input.PointerPosition()));
-        Send(handlers, &IWheelHandler::OnWheel, input.Wheel());
+        Send(handlers, &IWheelHandler::OnWheel, input.RawWheel());
     }
 }
 
@@ -98,7 +100,7 @@ void PointerRouter::Move() {
     const Input& input = scene_.GetInput();
     const Vec2 delta = input.PointerPosition() - std::exchange(event_.position, input.PointerPosition());
     const bool moved = delta != Vec2();
-    if (moved || !input.Pointer().up) event_.delta = delta;
+    if (moved || !input.RawPointer().up) event_.delta = delta;
     if (!moved || dragged_.empty()) return;
 
     if (!dragging_) {

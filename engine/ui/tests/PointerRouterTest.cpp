@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/ui/controls/Button.h"
@@ -61,6 +63,36 @@ TEST_F(Pointing, ARaycastListsWhatTakesInputTopmostFirst) {
         EXPECT_EQ(HitsAt(OnIcon), expected);
         holder->SetActive(false);
     }
+}
+
+TEST_F(Pointing, AHoldKeepsThePointerAndTheKeysForItsOwnNodes) {
+    const auto cover = AddBlock(root, "Cover", {400, 0}, {100, 100});
+    const auto closing = cover->Add<Button>();
+    int closes = 0;
+    const auto counting = closing->OnClick.Subscribe([&] { ++closes; });
+    Input& input = scene.GetInput();
+
+    std::optional<InputHold> hold = input.Hold(cover);
+    Tap(OnIcon);
+    Tap({450, 50});
+    input.FeedKey(Key::Back, true);
+    Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(input.GetKey(Key::Back).held);
+    EXPECT_TRUE(hold->GetKey(Key::Back).held);
+
+    // A later hold with no root takes everything from the first.
+    std::optional<InputHold> console = input.Hold();
+    Tap({450, 50});
+    EXPECT_FALSE(hold->GetKey(Key::Back).held);
+    EXPECT_EQ(closes, 1);
+
+    console.reset();
+    hold.reset();
+    Tap(OnIcon);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(input.GetKey(Key::Back).held);
 }
 
 TEST_F(Pointing, AClickIsAPressAndAReleaseOnOneButton) {

@@ -5,14 +5,16 @@
 
 namespace quillon {
 
-/// The one banner, at the top of the screen.
+/// One banner at the top centre of the screen. `IAdDisplayManager` says when it may show.
 class IAdBannerController {
 public:
     virtual ~IAdBannerController() = default;
 
     Event<AdInfo> OnImpressionRevenue;
 
+    /// Does nothing until the service has started.
     virtual void ShowBanner() = 0;
+    /// Also stops a show that is still on its way.
     virtual void HideBanner() = 0;
 };
 

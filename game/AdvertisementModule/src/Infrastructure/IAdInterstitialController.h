@@ -9,6 +9,9 @@
 
 namespace quillon {
 
+/// The time of an ad that was never shown: the first day of year 1, as the stored form has no earlier one.
+inline constexpr UtcTime NeverShown = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+
 /// Shows full-screen ads whenever it is asked. `IAdDisplayManager` says when to ask.
 class IAdInterstitialController {
 public:

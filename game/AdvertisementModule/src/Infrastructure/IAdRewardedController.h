@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Task.h"
+#include "game/AdvertisementModule/src/Infrastructure/IAdInterstitialController.h"
 #include "services/ads/AdInfo.h"
 
 namespace quillon {

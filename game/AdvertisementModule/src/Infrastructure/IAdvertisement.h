@@ -2,13 +2,14 @@
 
 namespace quillon {
 
-/// The ad-mediation service's start.
+/// Starts the ad-mediation service.
 class IAdvertisement {
 public:
     virtual ~IAdvertisement() = default;
 
+    /// Once, with the player's answers for the mediation network.
     virtual void Initialize(bool isConsentGranted, bool doNotSell) = 0;
-    /// The service's own screen for looking into its networks.
+    /// The service's own page of its state, for developers.
     virtual void ShowMediationDebugger() = 0;
 };
 

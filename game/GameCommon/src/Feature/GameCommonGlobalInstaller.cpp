@@ -1,6 +1,9 @@
 #include "game/GameCommon/src/Feature/GameCommonGlobalInstaller.h"
 
-#include "game/GameCommon/src/Feature/Ads/IdleAdDisplayManager.h"
+#include "game/GameCommon/src/Feature/Ads/AdDisplayManager.h"
+#include "game/GameCommon/src/Feature/Ads/AdInterstitialCooldownService.h"
+#include "game/GameCommon/src/Feature/Ads/AppsFlyerAdRevenueManager.h"
+#include "game/GameCommon/src/Feature/Ads/InitAdBannerAppearence.h"
 #include "game/GameCommon/src/Feature/Boosters/BoosterHandlerService.h"
 #include "game/GameCommon/src/Feature/Boosters/BoosterSynchronizationManager.h"
 #include "game/GameCommon/src/Feature/Boosters/PuzzlesHandlerService.h"
@@ -43,7 +46,10 @@ void GameCommonGlobalInstaller::InstallBindings(Container& container) {
     container.Bind<IInitializable>().To<DlcProfileManager>().AsSingle().NonLazy();
     container.Bind<ILoadingPopupService, IInitializable, LoadingPopupService>().To<LoadingPopupService>().AsSingle();
     container.Bind<IColoredLevelBuilder>().To<ColoredLevelBuilder>().AsSingle();
-    container.Bind<IAdDisplayManager>().To<IdleAdDisplayManager>().AsSingle();
+    container.Bind<IAdDisplayManager>().To<AdDisplayManager>().AsSingle();
+    container.Bind<IAdInterstitialCooldownService>().To<AdInterstitialCooldownService>().AsSingle();
+    container.Bind<IInitializable>().To<InitAdBannerAppearence>().AsSingle();
+    container.Bind<IInitializable, IDisposable, AppsFlyerAdRevenueManager>().To<AppsFlyerAdRevenueManager>().AsSingle();
     container.Bind<ISessionModel>().To<SessionModel>().AsCached();
     container.Bind<INetworkLoadingIndicator>().To<NetworkLoadingIndicatorPresenter>().AsCached();
     container.Bind<IAppLifecycleEventsProvider, IInitializable, AppLifecycleEventsProvider>()

@@ -1,6 +1,7 @@
 #include "game/SplashModule/src/Feature/CommandSequenceInstaller.h"
 
 #include "game/GameCommon/src/Infrastructure/Commands/CommandSequence.h"
+#include "game/SplashModule/src/Feature/Commands/AdvertisementInitializeCommand.h"
 #include "game/SplashModule/src/Feature/Commands/AppsFlyerWrapperInitializeCommand.h"
 #include "game/SplashModule/src/Feature/Commands/CheckFirstStartCommand.h"
 #include "game/SplashModule/src/Feature/Commands/FirebaseInitializeCommand.h"
@@ -43,6 +44,7 @@ void CommandSequenceInstaller::InstallBindings(Container& container) {
     sequence->Append<MigrationCommand>();
     sequence->Append<L12InitializeCommand>();
     sequence->Append<CheckFirstStartCommand>();
+    sequence->Append<AdvertisementInitializeCommand>();
     sequence->Append<InitializeAudioSettingsCommand>();
     sequence->Append<SendAnalyticsInstallPropertyCommand>();
     sequence->Append<CheckValidVersionCommand>();
