@@ -102,7 +102,6 @@ void LobbyGlobalInstaller::BindModels(Container& container) {
     container.Bind<GlobalLobbyTutorialService, IDisposable>().To<GlobalLobbyTutorialService>().AsCached();
     container.Bind<GlobalLobbyTutorialModel>().ToSelf().AsCached();
     container.Bind<LobbyErrorSyncModel>().ToSelf().AsCached();
-    container.Bind<LobbyCheatModel>().ToSelf().AsCached();
 
     container.Bind<SelectedPuzzleController>().ToSelf().AsTransient();
     container.Bind<LobbyVersionModel>().ToSelf().AsTransient();
