@@ -92,6 +92,12 @@ TEST_F(Pointing, AHoldKeepsThePointerAndTheKeysForItsOwnNodes) {
     hold.reset();
     Tap(OnIcon);
     EXPECT_EQ(clicks, 1);
+    // The back key went down under the hold, so it is not the game's until it has been let go.
+    EXPECT_FALSE(input.GetKey(Key::Back).held);
+    input.FeedKey(Key::Back, false);
+    Step();
+    input.FeedKey(Key::Back, true);
+    Step();
     EXPECT_TRUE(input.GetKey(Key::Back).held);
 }
 
