@@ -32,6 +32,8 @@ struct LobbyPuzzleData : BaseLobbyPuzzleDataStateHandler {
     /// Both are empty until they have been loaded.
     Sprite PixelatedSprite;
     Sprite FinalSprite;
+    /// How often the final picture has been let go; a load asked for before the latest one is dropped on landing.
+    int FinalUnloads = 0;
     /// Of the first checkpoint that grants it; -1 when none does.
     int ChapterIndex = -1;
 

@@ -20,6 +20,7 @@ Sprite& SpriteOf(LobbyPuzzleData& puzzle, bool isPixelImage) {
 }
 
 void Unload(LobbyPuzzleData& puzzle, bool isPixelImage) {
+    if (!isPixelImage) ++puzzle.FinalUnloads;
     const DlcResourceLink& link = LinkOf(puzzle, isPixelImage);
     if (PuzzleLevel::IsSpriteLoadComplete(link)) PuzzleLevel::UnloadResource(link);
     // The puzzle's own sprite would keep the texture alive.
@@ -36,6 +37,10 @@ struct LobbyPuzzleLoadService::Load : ResourceLoadingData {
         LobbyPuzzlePtr puzzle;
         bool isPixelImage;
         ProgressCallback progressCallback;
+        int finalUnloads = 0;
+
+        /// Its final picture was let go after it was asked for, as by a gallery that closed meanwhile.
+        bool IsStale() const { return !isPixelImage && puzzle->FinalUnloads != finalUnloads; }
     };
 
     /// Puzzles may share a picture.
@@ -52,7 +57,8 @@ Task<> LobbyPuzzleLoadService::LoadSpriteAsync(LobbyPuzzlePtr puzzleData, bool i
     if (spriteId.empty() || disposed_) co_return;
 
     const LoadPtr load = FindOrEnqueue(spriteId);
-    load->requests.push_back({std::move(puzzleData), isPixelImage, std::move(progressCallback)});
+    const int finalUnloads = puzzleData->FinalUnloads;
+    load->requests.push_back({std::move(puzzleData), isPixelImage, std::move(progressCallback), finalUnloads});
     TryToLoad();
     co_await WaitUntil([load] { return load->ended; });
     if (load->IsCancelled()) log::Info("[QN] TASK CANCELLED! WOW!");
@@ -133,8 +139,13 @@ Task<> LobbyPuzzleLoadService::ReceiveData(LoadPtr load) {
     const auto sprite =
         co_await (first.isPixelImage ? row->GetPixelatedSpriteResource() : row->GetFinalSpriteResource());
     if (load->IsCancelled()) co_return;
-    for (const auto& request : load->requests)
+    bool kept = false;
+    for (const auto& request : load->requests) {
+        if (request.IsStale()) continue;
         SpriteOf(*request.puzzle, request.isPixelImage) = sprite.value_or(Sprite());
+        kept = true;
+    }
+    if (!kept && !first.isPixelImage) PuzzleLevel::UnloadResource(LinkOf(*first.puzzle, false));
 }
 
 }  // namespace quillon
