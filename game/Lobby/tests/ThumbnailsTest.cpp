@@ -92,6 +92,18 @@ TEST_F(ThumbnailsTest, AFinishedPuzzleShowsItsFinalPictureUntilThatIsFreed) {
     EXPECT_FALSE(Puzzle("a")->IsPrimaryContentLoaded());
 }
 
+TEST_F(ThumbnailsTest, AFinalPictureThatLandsAfterItWasFreedIsDropped) {
+    pictures->held = {"a_final"};
+    const auto stale = Loader().LoadSpriteAsync(Puzzle("a"), false);
+    LobbyPuzzleLoadService::UnloadResources({Puzzle("a")}, false, true);
+    pictures->held.clear();
+    Await(stale);
+    EXPECT_FALSE(Puzzle("a")->FinalSprite) << "nobody shows it any more";
+
+    Await(Loader().LoadSpriteAsync(Puzzle("a"), false));
+    EXPECT_EQ(Puzzle("a")->FinalSprite.name, "a_final");
+}
+
 TEST_F(ThumbnailsTest, ACutThatLeavesThePictureFailsTheThumbnail) {
     Puzzle("a")->PuzzleLevel->offset = {1, 0};
     Puzzle("b")->PuzzleLevel->offset = {0, -1};
