@@ -22,6 +22,7 @@
 #include "game/Lobby/src/Feature/Prompts/AdLoadingPresenter.h"
 #include "game/Lobby/src/Feature/Prompts/AskPopupPresenter.h"
 #include "game/Lobby/src/Feature/Rewards/CompletePuzzlePopupPresenter.h"
+#include "game/Lobby/src/Feature/Rewards/CompletedChapterPopupPresenter.h"
 #include "game/Lobby/src/Feature/Rewards/EarningHintsPopupPresenter.h"
 #include "game/Lobby/src/Feature/Rewards/LobbyLevelCompletePopupPresenter.h"
 #include "game/Lobby/src/Feature/Rewards/LobbyRewardPopupPresenter.h"
@@ -58,6 +59,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
     container.Bind<HardTextLobbyTutorialPresenter>().ToSelf().AsTransient();
     container.Bind<LobbyReceiveNewPuzzlePopupPresenter>().ToSelf().AsTransient();
     container.Bind<CompletePuzzlePopupPresenter>().ToSelf().AsTransient();
+    container.Bind<CompletedChapterPopupPresenter>().ToSelf().AsTransient();
     container.Bind<EarningHintsPopupPresenter>().ToSelf().AsTransient();
     container.Bind<LobbyLevelCompletePopupPresenter>().ToSelf().AsTransient();
     container.Bind<LobbyRewardPopupPresenter>().ToSelf().AsTransient();
@@ -83,6 +85,8 @@ void LobbyGlobalInstaller::BindRoutes(Container& container) const {
                                                    SubContainerInstanceGetter());
     BindRoute<CompletePuzzlePopupPresenter>(container, NavigationRoutes::CompletePuzzlePopup,
                                             SubContainerInstanceGetter());
+    BindRoute<CompletedChapterPopupPresenter>(container, NavigationRoutes::UnlockedPuzzlePopUp,
+                                              SubContainerInstanceGetter());
     BindRoute<HardTextLobbyTutorialPresenter>(container, NavigationRoutes::HardTextLobbyTutorial,
                                               SubContainerInstanceGetter());
     BindRoute<EarningHintsPopupPresenter>(container, NavigationRoutes::EarningHintsPopup, SubContainerInstanceGetter());
@@ -120,6 +124,7 @@ void LobbyGlobalInstaller::RegisterTemplates(Container& container) {
     RegisterTemplate(container, HardTextLobbyTutorialView::Key, BuildHardTextLobbyTutorial);
     RegisterTemplate(container, LobbyReceiveNewPuzzlePopupView::Key, BuildReceiveNewPuzzlePopup);
     RegisterTemplate(container, CompletePuzzlePopupView::Key, BuildCompletePuzzlePopup);
+    RegisterTemplate(container, CompletedChapterPopupView::Key, BuildCompletedChapterPopup);
     RegisterTemplate(container, EarningHintsPopupView::Key, BuildEarningHintsPopup);
     RegisterTemplate(container, LobbyLevelCompletePopupView::Key, BuildLobbyLevelCompletePopup);
     RegisterTemplate(container, LobbyRewardPopupView::Key, BuildLobbyRewardPopup);

@@ -39,28 +39,6 @@ void AddFade(Node& window, bool top) {
                                     .raycastTarget = false});
 }
 
-Handle<VerticalScrollContainerView> AddGrid(Node& window) {
-    const auto content = window.AddChild("Content", {.anchor = Anchor::TopEdge});
-    const auto scrollView = window.Add<ScrollView>(ScrollView::Options{.content = content});
-    const auto grid = window.AddChild("Grid", Placement::Fill());
-    grid->Add<Scroller>(Scroller::Options{.direction = Axis::Vertical, .draggable = false});
-    const auto scroller = grid->Add<GridScrollerAdapter>(
-        GridScrollerAdapter::Options{.cells = {.scroller = grid->Get<Scroller>(),
-                                               .cellPrefab = Template(LobbyPuzzleItemView::Key, BuildPuzzleTile),
-                                               .cellSize = PuzzleTileSize,
-                                               .cellSpacing = PuzzleTileSpacing,
-                                               .columns = 2,
-                                               .columnSpacing = PuzzleTileSpacing},
-                                     .scrollView = scrollView,
-                                     .paddingTop = GridPadding,
-                                     .paddingBottom = GridPadding});
-    return window.Add<VerticalScrollContainerView>(
-        VerticalScrollContainerView::Parts{.scrollContainerCanvasGroup = window.Add<CanvasGroup>(),
-                                           .gridScroller = scroller,
-                                           .containerTransform = content,
-                                           .scrollView = scrollView});
-}
-
 /// What the gallery shows until a picture is finished.
 Handle<Text> AddEmptyNotice(Node& parent, Handle<Node>& notice) {
     notice = theme::Card(parent, {.size = {860, 900}, .offset = {0, 40}}, {.name = "CompletedInfo"});
@@ -97,7 +75,7 @@ Handle<LobbyGalleryView> BuildLobbyGallery(Node& root) {
     const auto window = sheet->AddChild("Window", Placement::Fill({.top = HeaderTop + HeaderHeight}));
     window->Add<RectMask>();
     window->Add<Shape>(Shape::Options{.color = Paper.WithAlpha(0)});
-    const auto grid = AddGrid(*window);
+    const auto grid = BuildPuzzleGrid(*window, GridPadding);
     AddFade(*window, true);
     AddFade(*window, false);
 

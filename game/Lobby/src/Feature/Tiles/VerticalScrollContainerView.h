@@ -90,4 +90,7 @@ private:
     Subscription pooling_;
 };
 
+/// Fills `window`, which masks it, with a grid of tiles two to a line, `padding` clear above and below.
+Handle<VerticalScrollContainerView> BuildPuzzleGrid(Node& window, float padding);
+
 }  // namespace quillon

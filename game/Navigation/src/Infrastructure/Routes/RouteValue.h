@@ -37,6 +37,12 @@ public:
         throw std::invalid_argument("Expected a " + TypeName<T>() + ", but got a " + TypeName(value_.type()));
     }
 
+    /// Null when there is no value, or one of another type.
+    template <class T>
+    const T* TryGet() const {
+        return std::any_cast<T>(&value_);
+    }
+
 private:
     std::any value_;
 };
