@@ -39,7 +39,7 @@ protected:
         }
         Profile().SetGenericPuzzlesProgression(progression);
         StartGame();
-        StepUntil("the lobby's input", [this] { return CanPress("GalleryTab") && CanPress("Settings"); });
+        StepUntilLobbyTakes("the lobby's input", [this] { return CanPress("GalleryTab") && CanPress("Settings"); });
         return ids;
     }
 

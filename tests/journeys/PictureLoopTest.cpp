@@ -41,7 +41,7 @@ protected:
     }
 
     void AwaitLobbyInput() {
-        StepUntil("the lobby's input", [this] {
+        StepUntilLobbyTakes("the lobby's input", [this] {
             const auto play = Find("Play");
             const auto brush = Find("Brush");
             return (play && play->button.value_or(false)) || (brush && brush->button.value_or(false));

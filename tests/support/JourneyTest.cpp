@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/ranges.h>
+
 #include "game/GDPR/src/Infrastructure/IConsentService.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "tests/support/EngineTest.h"
@@ -53,13 +55,39 @@ void JourneyTest::StepFor(Seconds time) {
 
 void JourneyTest::StepUntil(std::string_view what, const std::function<bool()>& condition) {
     for (int frame = 0; !condition(); ++frame) {
-        if (frame == 120 * 60) throw std::runtime_error(fmt::format("Waited in vain for {}", what));
+        if (frame == 120 * 60) {
+            Screenshot(
+                fmt::format("waited-in-vain-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            throw std::runtime_error(
+                fmt::format("Waited in vain for {}, with {} open", what, fmt::join(driver->Windows(), ", ")));
+        }
         Step();
     }
 }
 
 void JourneyTest::StepUntilOpen(Route route) {
     StepUntil(route.Path, [&] { return IsOpen(route); });
+}
+
+bool JourneyTest::CollectLobbyGifts() {
+    for (const auto& [popup, button] : {std::pair(NavigationRoutes::DailyRewardPopup, "Footer/Collect"),
+                                        std::pair(NavigationRoutes::ReceiveNewPuzzlePopUp, "Collect"),
+                                        std::pair(NavigationRoutes::CompletePuzzlePopup, "Controls/Collect")}) {
+        if (!IsOpen(popup)) continue;
+        if (const auto node = Find(button); node && node->button.value_or(false)) {
+            Tap(node->rect.Center());
+            return true;
+        }
+    }
+    return false;
+}
+
+void JourneyTest::StepUntilLobbyTakes(std::string_view what, const std::function<bool()>& condition) {
+    int steady = 0;
+    StepUntil(what, [&] {
+        steady = !CollectLobbyGifts() && condition() ? steady + 1 : 0;
+        return steady > 60;
+    });
 }
 
 bool JourneyTest::IsOpen(Route route) {

@@ -30,9 +30,16 @@ protected:
 
     void Step(int frames = 1) { driver->Step(frames); }
     void StepFor(Seconds time);
-    /// Throws, naming what it waited for, after two minutes of game time.
+    /// Throws, naming what it waited for and the windows that are open, after two minutes of game time, and leaves
+    /// a screenshot of that moment.
     void StepUntil(std::string_view what, const std::function<bool()>& condition);
     void StepUntilOpen(Route route);
+    /// Collects in the lobby's popups that wait for the player, the calendar's gift, a new puzzle and a finished one,
+    /// and answers whether it tapped.
+    bool CollectLobbyGifts();
+    /// Runs, collecting what the lobby gives, until `condition` has held for a second. The lobby's input comes
+    /// and goes while it opens and plays its popups.
+    void StepUntilLobbyTakes(std::string_view what, const std::function<bool()>& condition);
     /// From the start of its opening to the end of its closing.
     bool IsOpen(Route route);
 
