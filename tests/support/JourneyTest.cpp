@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/ranges.h>
+
 #include "game/GDPR/src/Infrastructure/IConsentService.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "tests/support/EngineTest.h"
@@ -53,7 +55,9 @@ void JourneyTest::StepFor(Seconds time) {
 
 void JourneyTest::StepUntil(std::string_view what, const std::function<bool()>& condition) {
     for (int frame = 0; !condition(); ++frame) {
-        if (frame == 120 * 60) throw std::runtime_error(fmt::format("Waited in vain for {}", what));
+        if (frame == 120 * 60)
+            throw std::runtime_error(
+                fmt::format("Waited in vain for {} with {} open", what, fmt::join(driver->Windows(), ", ")));
         Step();
     }
 }
