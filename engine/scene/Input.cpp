@@ -85,7 +85,8 @@ void Input::BeginFrame() {
     for (Button& key : keys_) key.BeginFrame();
     heldAtFrame_ = IsHeld();
     pointerSeen_ = Withheld(pointer_.state, hidden_.back(), heldAtFrame_);
-    for (std::size_t key = 0; key < KeyCount; ++key) keysSeen_[key] = Withheld(keys_[key].state, hidden_[key], heldAtFrame_);
+    for (std::size_t key = 0; key < KeyCount; ++key)
+        keysSeen_[key] = Withheld(keys_[key].state, hidden_[key], heldAtFrame_);
     position_ = pointer_.state.down || pointer_.state.up ? pointer_.changedAt : fedPosition_;
     wheel_ = std::exchange(fedWheel_, 0);
 }

@@ -55,7 +55,8 @@ Task<> DailyRewardPopUpCaller::TryShowPupUpAnimationAsync(CancellationToken toke
 
     DailyPuzzlesReceiveAnimationCaller::CollectedPuzzles collected;
     if (!response.ReceivedPuzzles.empty()) collected.emplace_back(DayType::Default, response.ReceivedPuzzles);
-    if (!response.LimitedPuzzleId.empty()) collected.emplace_back(DayType::Special, std::vector{response.LimitedPuzzleId});
+    if (!response.LimitedPuzzleId.empty())
+        collected.emplace_back(DayType::Special, std::vector{response.LimitedPuzzleId});
     if (collected.empty()) co_return;
     const auto puzzles =
         std::make_shared<DailyPuzzlesReceiveAnimationCaller>(lobbyLevelsModel_, navigation_, std::move(collected));
