@@ -99,7 +99,9 @@ TEST_F(DailyCalendarTest, AWeekGivesOneDayForEachLocalDayAndEndsWithTheLimitedPi
 
     int hints = HintBalance();
     Collect("daily-hint-flight");
-    hints += week[0].rewardHints;
+    // The levels that open the calendar also pass checkpoints of the journey, whose gifts follow the calendar.
+    PlayPopups();
+    hints += week[0].rewardHints + OwedFor(3).hints;
     EXPECT_EQ(HintBalance(), hints);
     EXPECT_EQ(Saved().CurrentDay, 1);
     EXPECT_EQ(Saved().Debt, DailyCollectedData{});

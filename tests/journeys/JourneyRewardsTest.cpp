@@ -42,16 +42,8 @@ protected:
         });
     }
 
-    /// Plays every popup of the lobby to its end, collecting each new puzzle, until the lobby takes input.
-    /// The lobby's input must stay for a second, as it comes and goes while the lobby opens.
     void PlayPopups() {
-        int steady = 0;
-        StepUntil("the lobby's input", [&] {
-            ShootFirstOfEach();
-            if (IsOpen(NavigationRoutes::ReceiveNewPuzzlePopUp) && CanPress("Collect")) Tap("Collect");
-            steady = CanPress("Settings") ? steady + 1 : 0;
-            return steady > 60;
-        });
+        PlayJourney::PlayPopups([this] { ShootFirstOfEach(); });
     }
 
     /// Frames from the start, the middle and the end of the first showing of each popup.
@@ -68,10 +60,9 @@ protected:
         if (frame > 170) shot[newest] = -1;
     }
 
-    bool CanPress(std::string_view name) {
-        const auto node = Find(name);
-        return node && node->button.value_or(false);
-    }
+    /// The hints of the journey's gifts and the start, leaving out the calendar's, which opens once enough levels are
+    /// won.
+    int JourneyHints() { return HintBalance() - DailyHintsGiven(); }
 
     /// Wins the next unwon level of the catalogue's puzzles.
     void WinNext() {
@@ -110,29 +101,6 @@ protected:
         Get<IUserProfile>()->SetGenericPuzzlesProgression(progression);
     }
 
-    /// What the journey owes a save that has won so many levels: its hints, its puzzles and where it ends.
-    struct Owed {
-        int hints = 0;
-        std::set<std::string> puzzles;
-        int checkpoint = 0;
-        std::vector<std::string> popups;
-    };
-
-    Owed OwedFor(int passedLevels) {
-        Owed owed;
-        const auto& checkpoints = Get<JourneyLevelCollection>()->JourneyLevels();
-        for (std::size_t next = 1; next < checkpoints.size() && checkpoints[next - 1]->levelOrder <= passedLevels;
-             ++next) {
-            const LevelReward& reward = checkpoints[next]->levelReward;
-            owed.hints += reward.giftRewards.hints;
-            owed.puzzles.insert(reward.puzzleReward.begin(), reward.puzzleReward.end());
-            owed.popups.insert(owed.popups.end(), reward.puzzleReward.size(), NewPuzzle);
-            if (reward.giftRewards.hints > 0) owed.popups.emplace_back(Gift);
-            owed.checkpoint = checkpoints[next]->levelOrder;
-        }
-        return owed;
-    }
-
     bool Owns(const std::string& puzzleId) {
         const auto puzzle = Get<LobbyLevelsModel>()->GetPuzzleData(puzzleId);
         return puzzle != nullptr;
@@ -152,7 +120,7 @@ TEST_F(JourneyRewardsTest, WinningLevelsMovesTheJourneyWithItsPopupsInOrder) {
 
     for (std::size_t next = 1; next < 4; ++next) {
         const JourneyLevelData& checkpoint = *checkpoints[next];
-        const int hintsBefore = HintBalance();
+        const int hintsBefore = JourneyHints();
         const std::size_t puzzlesBefore = Get<LobbyLevelsModel>()->TotalPuzzlesUnlocked();
         while (Checkpoint() != checkpoint.levelOrder) {
             windows.clear();
@@ -163,7 +131,7 @@ TEST_F(JourneyRewardsTest, WinningLevelsMovesTheJourneyWithItsPopupsInOrder) {
         expected.insert(expected.end(), checkpoint.levelReward.puzzleReward.size(), NewPuzzle);
         if (checkpoint.levelReward.giftRewards.hints > 0) expected.emplace_back(Gift);
         EXPECT_THAT(windows, ElementsAreArray(expected)) << "at checkpoint " << checkpoint.levelOrder;
-        EXPECT_EQ(HintBalance(), hintsBefore + checkpoint.levelReward.giftRewards.hints);
+        EXPECT_EQ(JourneyHints(), hintsBefore + checkpoint.levelReward.giftRewards.hints);
         EXPECT_EQ(Get<LobbyLevelsModel>()->TotalPuzzlesUnlocked(),
                   puzzlesBefore + checkpoint.levelReward.puzzleReward.size());
     }
@@ -171,7 +139,7 @@ TEST_F(JourneyRewardsTest, WinningLevelsMovesTheJourneyWithItsPopupsInOrder) {
 
 TEST_F(JourneyRewardsTest, ASaveSeveralCheckpointsBehindPlaysThemAll) {
     SaveWon({{"sailboat", 4}, {"fox", 2}});
-    const int hints = HintBalance();
+    const int hints = JourneyHints();
     const Owed owed = OwedFor(6);
     ASSERT_GE(owed.popups.size(), 3U);
     Quit();
@@ -181,7 +149,7 @@ TEST_F(JourneyRewardsTest, ASaveSeveralCheckpointsBehindPlaysThemAll) {
 
     EXPECT_THAT(windows, ElementsAreArray(owed.popups));
     EXPECT_EQ(Checkpoint(), owed.checkpoint);
-    EXPECT_EQ(HintBalance(), hints + owed.hints);
+    EXPECT_EQ(JourneyHints(), hints + owed.hints);
     for (const auto& puzzle : owed.puzzles) EXPECT_TRUE(Owns(puzzle)) << puzzle;
 
     windows.clear();
@@ -190,7 +158,7 @@ TEST_F(JourneyRewardsTest, ASaveSeveralCheckpointsBehindPlaysThemAll) {
     Watch();
     PlayPopups();
     EXPECT_THAT(windows, IsEmpty()) << "the rewards came twice";
-    EXPECT_EQ(HintBalance(), hints + owed.hints);
+    EXPECT_EQ(JourneyHints(), hints + owed.hints);
 }
 
 TEST_F(JourneyRewardsTest, AnImprovedPictureFliesToTheGallery) {
@@ -253,7 +221,7 @@ protected:
     void SetUp() override {
         JourneyRewardsTest::SetUp();
         SaveWon({{"sailboat", 3}});
-        hints = HintBalance();
+        hints = JourneyHints();
         owed = OwedFor(3);
         Quit();
         std::filesystem::copy(options.dataFolder, behind / "data", std::filesystem::copy_options::recursive);
@@ -271,7 +239,7 @@ protected:
         std::vector<int> changes;
         std::string last;
         for (int frame = 0; frame < frames; ++frame) {
-            if (IsOpen(NavigationRoutes::ReceiveNewPuzzlePopUp) && CanPress("Collect")) Tap("Collect");
+            CollectWhatIsOffered();
             Step();
             const auto saved = Get<IUserProfile>()->GetGenericPuzzlesProgression();
             const std::string now = std::to_string(saved.currentLevel) + "/" +
@@ -303,7 +271,7 @@ TEST_F(KilledDuringRewardsTest, NoRewardIsLostOrDoubled) {
         StartPastTutorial();
         PlayPopups();
         EXPECT_EQ(Checkpoint(), owed.checkpoint) << "killed at frame " << kill;
-        EXPECT_EQ(HintBalance(), hints + owed.hints) << "killed at frame " << kill;
+        EXPECT_EQ(JourneyHints(), hints + owed.hints) << "killed at frame " << kill;
         for (const auto& puzzle : owed.puzzles) EXPECT_TRUE(Owns(puzzle)) << puzzle << ", killed at frame " << kill;
     }
 }

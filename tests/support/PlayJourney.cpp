@@ -9,6 +9,8 @@
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/InventoryItems.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
+#include "game/ProjectItems/src/Infrastructure/Rewards/DailyRewardCollection.h"
+#include "game/ProjectItems/src/Infrastructure/Rewards/JourneyLevelCollection.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 #include "game/UserProfile/src/Infrastructure/Inventory/IBoosterManager.h"
@@ -75,6 +77,51 @@ void PlayJourney::Kill() {
     Quit();
     fs::remove_all(options.dataFolder);
     fs::rename(written / "data", options.dataFolder);
+}
+
+void PlayJourney::PlayPopups(const std::function<void()>& eachFrame) {
+    int steady = 0;
+    StepUntil("the lobby's input", [&] {
+        if (eachFrame) eachFrame();
+        CollectWhatIsOffered();
+        steady = CanPress("Settings") ? steady + 1 : 0;
+        return steady > 60;
+    });
+}
+
+void PlayJourney::CollectWhatIsOffered() {
+    if (IsOpen(NavigationRoutes::DailyRewardPopup) && CanPress("Footer/Collect")) Tap("Footer/Collect");
+    if (IsOpen(NavigationRoutes::ReceiveNewPuzzlePopUp) && CanPress("Collect")) Tap("Collect");
+}
+
+bool PlayJourney::CanPress(std::string_view name) {
+    const auto node = Find(name);
+    return node && node->button.value_or(false);
+}
+
+PlayJourney::Owed PlayJourney::OwedFor(int passedLevels) {
+    Owed owed;
+    const auto& checkpoints = Get<JourneyLevelCollection>()->JourneyLevels();
+    for (std::size_t next = 1; next < checkpoints.size() && checkpoints[next - 1]->levelOrder <= passedLevels; ++next) {
+        const LevelReward& reward = checkpoints[next]->levelReward;
+        owed.hints += reward.giftRewards.hints;
+        owed.puzzles.insert(reward.puzzleReward.begin(), reward.puzzleReward.end());
+        owed.popups.insert(owed.popups.end(), reward.puzzleReward.size(),
+                           std::string(NavigationRoutes::ReceiveNewPuzzlePopUp.Path));
+        if (reward.giftRewards.hints > 0) owed.popups.emplace_back(NavigationRoutes::LobbyRewardPopup.Path);
+        owed.checkpoint = checkpoints[next]->levelOrder;
+    }
+    return owed;
+}
+
+int PlayJourney::DailyHintsGiven() {
+    const DailyRewardProgression saved = Get<IUserProfile>()->GetGenericData().dailyRewardProgression;
+    int given = -saved.Debt.CollectedHints;
+    int day = 0;
+    for (const auto& row : *Get<DailyRewardCollection>()) {
+        if (day++ < saved.CurrentDay) given += row->rewardHints;
+    }
+    return given;
 }
 
 RouteParameters PlayJourney::LevelParameters(const std::string& puzzleId, int levelNumber) {

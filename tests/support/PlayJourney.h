@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/Navigation/src/Infrastructure/Routes/RouteValue.h"
 #include "game/UserProfile/src/Infrastructure/Profile/PuzzleProgress.h"
 #include "tests/support/BoardPlayer.h"
@@ -35,6 +37,27 @@ protected:
     T& Board() {
         return *driver->GetContainer().Resolve<Container>(BoardModule())->Resolve<T>();
     }
+
+    /// Plays every popup of the lobby to its end, collecting the calendar's day and each new puzzle, until the lobby
+    /// takes input. The lobby's input must stay for a second, as it comes and goes while the lobby opens. `eachFrame`
+    /// runs before every frame.
+    void PlayPopups(const std::function<void()>& eachFrame = {});
+    /// Taps collect on the calendar or a new puzzle, if either offers it now.
+    void CollectWhatIsOffered();
+    bool CanPress(std::string_view name);
+
+    /// What the journey owes a save that has won so many levels: its hints, its puzzles, where it ends, and the
+    /// popups that hand them out, by route.
+    struct Owed {
+        int hints = 0;
+        std::set<std::string> puzzles;
+        int checkpoint = 0;
+        std::vector<std::string> popups;
+    };
+    Owed OwedFor(int passedLevels);
+
+    /// The hints that the calendar has handed out so far this week.
+    int DailyHintsGiven();
 
     RouteParameters LevelParameters(const std::string& puzzleId, int levelNumber);
     PuzzleLevelProgress SavedLevel(const std::string& puzzleId, int levelNumber = 1);

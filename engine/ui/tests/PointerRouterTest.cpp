@@ -92,13 +92,13 @@ TEST_F(Pointing, AHoldKeepsThePointerAndTheKeysForItsOwnNodes) {
     hold.reset();
     Tap(OnIcon);
     EXPECT_EQ(clicks, 1);
-    // The back key went down under the hold, so it is not the game's until it has been let go.
+    // A key held down under the hold reaches the game only once it has been let go and pressed again.
     EXPECT_FALSE(input.GetKey(Key::Back).held);
     input.FeedKey(Key::Back, false);
     Step();
     input.FeedKey(Key::Back, true);
     Step();
-    EXPECT_TRUE(input.GetKey(Key::Back).held);
+    EXPECT_TRUE(input.GetKey(Key::Back).down);
 }
 
 TEST_F(Pointing, AClickIsAPressAndAReleaseOnOneButton) {
