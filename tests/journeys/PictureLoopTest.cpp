@@ -2,6 +2,7 @@
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
 #include "game/Lobby/src/Feature/Selection/SelectedPuzzleController.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
+#include "game/Lobby/src/Infrastructure/Debug/LobbyCheatModel.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
@@ -112,6 +113,18 @@ TEST_F(PictureLoopTest, ANewPlayerFinishesAPictureLevelByLevelAndKeepsIt) {
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->IsComplete());
     EXPECT_THAT(Get<LobbyLevelsModel>()->PuzzlesComplete(), testing::Contains(kept));
+
+    // It hangs in the gallery, the only picture there.
+    Tap("GalleryTab");
+    StepUntilOpen(NavigationRoutes::LobbyGallery);
+    Get<LobbyCheatModel>()->SetShowDebugName(true);
+    StepFor(1s);
+    Screenshot("loop-gallery");
+    std::vector<std::string> shown;
+    for (const auto& node : driver->Tree()) {
+        if (node.path.ends_with("/Id") && node.text && !node.text->empty()) shown.push_back(*node.text);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(id));
 }
 
 TEST_F(PictureLoopTest, BackFromALevelTheBackKeyAsksAndTwoQuickTapsOpenOneLevel) {
