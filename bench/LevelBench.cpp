@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 #include "app/driver/Driver.h"
@@ -19,7 +21,13 @@ namespace {
 /// The whole game after its start-up, with the level of the most pieces at hand.
 struct StartedGame {
     StartedGame() {
-        while (navigation.OpenWindows() != std::vector{NavigationRoutes::TutorialGameplay}) Frame();
+        // The start-up is over once only the tutorial and the overlays above every scene are open.
+        const auto started = [this] {
+            const auto windows = navigation.OpenWindows();
+            return std::ranges::find(windows, NavigationRoutes::TutorialGameplay) != windows.end() &&
+                   std::ranges::find(windows, NavigationRoutes::LobbyLoading) == windows.end();
+        };
+        while (!started()) Frame();
     }
 
     /// Logic and batching.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -22,7 +24,13 @@ constexpr int PuzzleCount = 500;
 /// The lobby of a player who has been given 500 puzzles, open and at rest.
 struct CrowdedLobby {
     CrowdedLobby() {
-        while (navigation.OpenWindows() != std::vector{NavigationRoutes::TutorialGameplay}) driver.Step(1);
+        // The start-up is over once only the tutorial and the overlays above every scene are open.
+        const auto started = [this] {
+            const auto windows = navigation.OpenWindows();
+            return std::ranges::find(windows, NavigationRoutes::TutorialGameplay) != windows.end() &&
+                   std::ranges::find(windows, NavigationRoutes::LobbyLoading) == windows.end();
+        };
+        while (!started()) driver.Step(1);
         AddPuzzles();
         const Task<> opening = navigation.Navigate(NavigationRoutes::LobbyScene);
         while (!opening.IsDone()) Frame();
