@@ -1,33 +1,20 @@
-#include <algorithm>
-
 #include <benchmark/benchmark.h>
 
-#include "app/driver/Driver.h"
-#include "engine/storage/IPreferences.h"
-#include "engine/ui/graphics/Painter.h"
+#include "bench/BenchGame.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
-#include "services/consent/LocalConsentPlatform.h"
 #include "tests/support/BareBoard.h"
 #include "tests/support/BoardPlayer.h"
-#include "tests/support/StandInRoute.h"
-#include "tests/support/TempDir.h"
 
 namespace quillon {
 namespace {
 
 /// The whole game after its start-up, with the level of the most pieces at hand.
-struct StartedGame {
+struct StartedGame : BenchGame {
     StartedGame() {
-        // The start-up is over once only the tutorial and the overlays above every scene are open.
-        const auto started = [this] {
-            const auto windows = navigation.OpenWindows();
-            return std::ranges::find(windows, NavigationRoutes::TutorialGameplay) != windows.end() &&
-                   std::ranges::find(windows, NavigationRoutes::LobbyLoading) == windows.end();
-        };
-        while (!started()) Frame();
+        StartUp([this] { Frame(); });
     }
 
     /// Logic and batching.
@@ -56,18 +43,6 @@ struct StartedGame {
     }
 
     LevelData level = std::ranges::max(BuiltLevels(), {}, &LevelData::actions);
-    TempDir folder;
-    Driver driver{{.application = Game::Identity(),
-                   .dataFolder = folder.Path(),
-                   .headless = Engine::Headless{.now = SystemClock().UtcNow()}},
-                  [](Container& container) {
-                      BindStandInRoute(container, NavigationRoutes::TutorialGameplay);
-                      container.Resolve<IPreferences>()->SetString(LocalConsentPlatform::AnswerKey,
-                                                                   LocalConsentPlatform::Declined);
-                  }};
-    Container& game = driver.GetContainer();
-    INavigation& navigation = *game.Resolve<INavigation>();
-    Painter painter{*game.Resolve<Scene>()};
 };
 
 template <class Work>

@@ -1,20 +1,13 @@
-#include <algorithm>
-
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "app/driver/Driver.h"
+#include "bench/BenchGame.h"
 #include "engine/assets/IDownloadableContent.h"
-#include "engine/storage/IPreferences.h"
-#include "engine/ui/graphics/Painter.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
-#include "services/consent/LocalConsentPlatform.h"
-#include "tests/support/StandInRoute.h"
-#include "tests/support/TempDir.h"
 
 namespace quillon {
 namespace {
@@ -22,15 +15,9 @@ namespace {
 constexpr int PuzzleCount = 500;
 
 /// The lobby of a player who has been given 500 puzzles, open and at rest.
-struct CrowdedLobby {
+struct CrowdedLobby : BenchGame {
     CrowdedLobby() {
-        // The start-up is over once only the tutorial and the overlays above every scene are open.
-        const auto started = [this] {
-            const auto windows = navigation.OpenWindows();
-            return std::ranges::find(windows, NavigationRoutes::TutorialGameplay) != windows.end() &&
-                   std::ranges::find(windows, NavigationRoutes::LobbyLoading) == windows.end();
-        };
-        while (!started()) driver.Step(1);
+        StartUp([this] { driver.Step(1); });
         AddPuzzles();
         const Task<> opening = navigation.Navigate(NavigationRoutes::LobbyScene);
         while (!opening.IsDone()) Frame();
@@ -68,18 +55,6 @@ struct CrowdedLobby {
         for (int frame = 0; frame < count; ++frame) Frame();
     }
 
-    TempDir folder;
-    Driver driver{{.application = Game::Identity(),
-                   .dataFolder = folder.Path(),
-                   .headless = Engine::Headless{.now = SystemClock().UtcNow()}},
-                  [](Container& container) {
-                      BindStandInRoute(container, NavigationRoutes::TutorialGameplay);
-                      container.Resolve<IPreferences>()->SetString(LocalConsentPlatform::AnswerKey,
-                                                                   LocalConsentPlatform::Declined);
-                  }};
-    Container& game = driver.GetContainer();
-    INavigation& navigation = *game.Resolve<INavigation>();
-    Painter painter{*game.Resolve<Scene>()};
     int framesPainted = 0;
 };
 
