@@ -1,5 +1,3 @@
-#include <SQLiteCpp/Database.h>
-
 #include "engine/json/Json.h"
 #include "engine/storage/UserFolders.h"
 #include "game/GameCommon/src/Infrastructure/Boosters/IBoosterSynchronizationManager.h"
@@ -40,10 +38,10 @@ protected:
         PlayPopups();
     }
 
-    /// The tickets that the host has issued, one for each sign-in.
-    int TicketsIssued() const {
-        SQLite::Database database(host.Database().string(), SQLite::OPEN_READONLY);
-        return database.execAndGet("SELECT count(*) FROM tickets").getInt();
+    /// The game's sign-ins so far, each of which has the host issue a ticket.
+    int SignIns() {
+        for (const auto& line : infoLines.Take()) signIns += line.starts_with("Login success!") ? 1 : 0;
+        return signIns;
     }
 
     /// The player's save as this device holds it, section by section as it goes to the backend, and its hints.
@@ -78,6 +76,8 @@ protected:
         return save;
     }
 
+    log::Capture infoLines{log::Level::Info};
+    int signIns = 0;
     HostProcess host{{"--site", ShareFolder() / "site"}};
     std::vector<std::string> windows;
     Subscription opened;
@@ -87,7 +87,7 @@ TEST_F(RemoteHostTest, TheFirstJourneyOutlivesARestartOfTheHostWithOneSignInARun
     PlayTutorial();
     Watch();
     WinTheCard();
-    EXPECT_EQ(TicketsIssued(), 1);
+    EXPECT_EQ(SignIns(), 1);
 
     // The host goes in the middle of a level, which is won while it is away.
     AwaitLobbyInput();
@@ -109,7 +109,7 @@ TEST_F(RemoteHostTest, TheFirstJourneyOutlivesARestartOfTheHostWithOneSignInARun
     // What the next level's end and the profile's timer would send.
     Await(Get<IBoosterSynchronizationManager>()->SynchronizeBoostersAsync({}));
     Await(Get<IUserProfile>()->UploadCachedData());
-    EXPECT_EQ(TicketsIssued(), 1);
+    EXPECT_EQ(SignIns(), 1);
     EXPECT_GT(HintBalance(), hints);
     const BackendData save = DevicesSave();
     EXPECT_EQ(HostsSave(), save);
@@ -118,7 +118,7 @@ TEST_F(RemoteHostTest, TheFirstJourneyOutlivesARestartOfTheHostWithOneSignInARun
     Quit();
     StartGame();
     AwaitLobbyInput();
-    EXPECT_EQ(TicketsIssued(), 2);
+    EXPECT_EQ(SignIns(), 2);
     EXPECT_EQ(DevicesSave(), save);
 }
 
