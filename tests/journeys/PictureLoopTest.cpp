@@ -15,40 +15,6 @@ namespace {
 /// The game as a new player meets it, played with taps and drags alone.
 class PictureLoopTest : public PlayJourney {
 protected:
-    /// From the first launch to the lobby, through the tutorial's level and its picture.
-    void PlayTutorial() {
-        Launch();
-        AnswerConsent();
-        StepUntilPlayable();
-        BoardPlayer player = Player();
-        player.SolveColor();
-        StepFor(1.5s);
-        Tap("BottomPanel/HintButton");
-        StepFor(1s);
-        player.SolveLevel();
-
-        StepUntilOpen(NavigationRoutes::LobbyPuzzleImprovePopup);
-        StepFor(1.5s);
-        Screenshot("improve-tutorial-before");
-        Tap("Improve");
-        StepFor(0.9s);
-        Screenshot("improve-tutorial-painting");
-        StepFor(1.5s);
-        Screenshot("improve-tutorial-painted");
-        Tap("Continue");
-        StepUntil("the lobby", [this] {
-            return IsOpen(NavigationRoutes::LobbyScene) && !IsOpen(NavigationRoutes::LobbyPuzzleImprovePopup);
-        });
-    }
-
-    void AwaitLobbyInput() {
-        StepUntilLobbyTakes("the lobby's input", [this] {
-            const auto play = Find("Play");
-            const auto brush = Find("Brush");
-            return (play && play->button.value_or(false)) || (brush && brush->button.value_or(false));
-        });
-    }
-
     /// Across the carousel, in window pixels, over a third of a second.
     void Drag(Vec2 from, Vec2 to) {
         driver->Press(from);
@@ -69,7 +35,7 @@ protected:
 };
 
 TEST_F(PictureLoopTest, ANewPlayerFinishesAPictureLevelByLevelAndKeepsIt) {
-    PlayTutorial();
+    PlayTutorial(true);
     AwaitLobbyInput();
     Drag({420, 460}, {120, 470});
     AwaitLobbyInput();

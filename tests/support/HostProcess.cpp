@@ -17,9 +17,15 @@ HostProcess::HostProcess(std::vector<std::string> arguments) : arguments_(std::m
     Start(0);
 }
 
-void HostProcess::Restart() {
+void HostProcess::Stop() {
+    if (!process_) return;
     process_->Signal(SIGKILL);
     process_->Wait();
+    process_.reset();
+}
+
+void HostProcess::Restart() {
+    Stop();
     Start(*Url::Parse(origin_)->port);
 }
 

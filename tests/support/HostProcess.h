@@ -16,7 +16,9 @@ public:
     /// `arguments` are added to its command line, such as `{"--site", folder}`.
     explicit HostProcess(std::vector<std::string> arguments = {});
 
-    /// Kills it with no warning, and starts it again on the same port and database.
+    /// Kills it with no warning.
+    void Stop();
+    /// Kills it with no warning if it runs, and starts it again on the same port and database.
     void Restart();
 
     const std::string& Origin() const { return origin_; }

@@ -38,6 +38,42 @@ void PlayJourney::StartPastTutorial() {
                                                        Get<GameSettings>()->hintStartBalance));
 }
 
+void PlayJourney::PlayTutorial(bool withScreenshots) {
+    const auto shoot = [&](const std::string& name) {
+        if (withScreenshots) Screenshot(name);
+    };
+    Launch();
+    AnswerConsent();
+    StepUntilPlayable();
+    BoardPlayer player = Player();
+    player.SolveColor();
+    StepFor(1.5s);
+    Tap("BottomPanel/HintButton");
+    StepFor(1s);
+    player.SolveLevel();
+
+    StepUntilOpen(NavigationRoutes::LobbyPuzzleImprovePopup);
+    StepFor(1.5s);
+    shoot("improve-tutorial-before");
+    Tap("Improve");
+    StepFor(0.9s);
+    shoot("improve-tutorial-painting");
+    StepFor(1.5s);
+    shoot("improve-tutorial-painted");
+    Tap("Continue");
+    StepUntil("the lobby", [this] {
+        return IsOpen(NavigationRoutes::LobbyScene) && !IsOpen(NavigationRoutes::LobbyPuzzleImprovePopup);
+    });
+}
+
+void PlayJourney::AwaitLobbyInput() {
+    StepUntilLobbyTakes("the lobby's input", [this] {
+        const auto play = Find("Play");
+        const auto brush = Find("Brush");
+        return (play && play->button.value_or(false)) || (brush && brush->button.value_or(false));
+    });
+}
+
 void PlayJourney::OpenLevel(const std::string& puzzleId, int levelNumber) {
     Get<ILoadingPopupService>()->StartDownloadScene(NavigationRoutes::GameplayScene,
                                                     LevelParameters(puzzleId, levelNumber));

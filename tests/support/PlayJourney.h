@@ -15,6 +15,10 @@ protected:
     /// Starts the game as a player who has been through both tutorials, and runs until the lobby is open. A new
     /// player gets the starting hints.
     void StartPastTutorial();
+    /// From the first launch to the lobby, through the tutorial's level and its picture, with taps and drags alone.
+    void PlayTutorial(bool withScreenshots = false);
+    /// Runs until the lobby's card can be played or improved.
+    void AwaitLobbyInput();
     /// Opens a level as the lobby does, under the curtain, and runs until that has lifted. Levels count from 1.
     void OpenLevel(const std::string& puzzleId, int levelNumber = 1);
     /// Runs until a level that is opening can be played.
