@@ -45,8 +45,8 @@ protected:
     }
 
     /// The player's save as this device holds it, section by section as it goes to the backend, and its hints.
-    /// A new puzzle's unlock time is stamped into the lobby's copy of the list and saved with the section's next
-    /// change, so it is left out on both sides.
+    /// A new puzzle's record is stamped into the lobby's copy of the list and saved with the section's next change,
+    /// so it is left out on both sides.
     BackendData DevicesSave() {
         const auto profile = Get<IUserProfile>();
         BackendData save{{GenericData::SectionName, ToJson(profile->GetGenericData())},
@@ -68,10 +68,14 @@ protected:
         return WithoutUnlockTimes(save);
     }
 
+    /// Leaves out the records of puzzles never played, which the lobby adds to its copy of the list with their unlock
+    /// times when it offers them.
     static BackendData WithoutUnlockTimes(BackendData save) {
         auto& text = save[GenericPuzzlesProgression::SectionName];
         auto progression = FromJson<GenericPuzzlesProgression>(text);
-        for (auto& puzzle : progression.puzzlesProgresses) puzzle.unlockDateUnix = 0;
+        std::erase_if(*progression.puzzlesProgresses, [](const PuzzleProgress& puzzle) {
+            return puzzle.lastPlayUnix == 0 && puzzle.partLevelProgress.empty();
+        });
         text = ToJson(progression);
         return save;
     }
