@@ -22,25 +22,17 @@ void AudioSource::SetVolume(float volume) {
     ApplyVolume();
 }
 
-void AudioSource::SetMute(bool mute) {
-    options_.mute = mute;
-    ApplyVolume();
-}
-
 void AudioSource::Play() {
-    for (const Sound& sound : sounds_) {
-        if (!sound.oneShot) options_.device->Stop(sound.voice);
-    }
-    Begin(options_.clip, 1, false);
-}
-
-void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
-    Begin(std::move(clip), volumeScale, true);
+    Stop();
+    if (!options_.clip || !IsRunning()) return;
+    if (!options_.device) throw std::logic_error("The audio source of " + options_.clip->Name() + " has no device");
+    sound_ = Sound{options_.device->Play(options_.clip, CurrentVolume(), options_.loop)};
+    if (options_.group) ApplyGroup();
 }
 
 void AudioSource::Stop() {
-    for (const Sound& sound : sounds_) options_.device->Stop(sound.voice);
-    sounds_.clear();
+    if (sound_) options_.device->Stop(sound_->voice);
+    sound_.reset();
 }
 
 void AudioSource::Pause() {
@@ -52,38 +44,26 @@ void AudioSource::UnPause() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return std::ranges::any_of(
-        sounds_, [this](const Sound& sound) { return !sound.paused && options_.device->IsActive(sound.voice); });
-}
-
-void AudioSource::Begin(AudioClipPtr clip, float scale, bool oneShot) {
-    if (!clip || !IsRunning()) return;
-    if (!options_.device) throw std::logic_error("The audio source of " + clip->Name() + " has no device");
-    std::erase_if(sounds_, [this](const Sound& sound) { return !options_.device->IsActive(sound.voice); });
-    const Voice voice = options_.device->Play(std::move(clip), VolumeAt(scale), options_.loop && !oneShot);
-    sounds_.push_back({voice, scale, oneShot});
-    if (options_.group) ApplyGroup();
+    return sound_ && !sound_->paused && options_.device->IsActive(sound_->voice);
 }
 
 void AudioSource::SetPaused(bool paused) {
-    for (Sound& sound : sounds_) {
-        sound.paused = paused;
-        options_.device->SetPaused(sound.voice, paused);
-    }
+    if (!sound_) return;
+    sound_->paused = paused;
+    options_.device->SetPaused(sound_->voice, paused);
 }
 
 void AudioSource::ApplyVolume() {
-    for (const Sound& sound : sounds_) options_.device->SetVolume(sound.voice, VolumeAt(sound.scale));
+    if (sound_) options_.device->SetVolume(sound_->voice, CurrentVolume());
 }
 
 void AudioSource::ApplyGroup() {
     ApplyVolume();
-    for (const Sound& sound : sounds_) options_.device->SetPitch(sound.voice, options_.group->GetPitch());
+    if (sound_) options_.device->SetPitch(sound_->voice, options_.group->GetPitch());
 }
 
-float AudioSource::VolumeAt(float scale) const {
-    if (options_.group) scale *= options_.group->Gain();
-    return options_.mute ? 0 : std::clamp(options_.volume * scale, 0.0F, 1.0F);
+float AudioSource::CurrentVolume() const {
+    return std::clamp(options_.volume * (options_.group ? options_.group->Gain() : 1.0F), 0.0F, 1.0F);
 }
 
 }  // namespace quillon

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/IAudioDevice.h"
@@ -9,8 +9,8 @@
 
 namespace quillon {
 
-/// Plays one clip at a time, and any number of one-shots over it. It is silent unless it is running, and all that
-/// it plays stops when it is switched off or dies.
+/// Plays one clip at a time. It is silent unless it is running, and what it plays stops when it is switched off or
+/// dies.
 class AudioSource final : public Component {
 public:
     struct Options {
@@ -18,7 +18,6 @@ public:
         std::shared_ptr<IAudioDevice> device;
         AudioClipPtr clip;
         float volume = 1;
-        bool mute = false;
         bool loop = false;
         /// Optional.
         std::shared_ptr<AudioMixerGroup> group;
@@ -36,43 +35,36 @@ public:
     void SetLoop(bool loop) { options_.loop = loop; }
     const AudioClipPtr& Clip() const { return options_.clip; }
 
-    /// From 0 to 1. Like muting, it also changes what is playing.
+    /// From 0 to 1. It also changes what is playing.
     void SetVolume(float volume);
     float Volume() const { return options_.volume; }
-    void SetMute(bool mute);
-    bool IsMuted() const { return options_.mute; }
 
-    /// Plays the clip from its beginning.
+    /// Plays the clip from its beginning, in place of what was playing.
     void Play();
-    /// Plays `clip` once at that share of the volume, and cuts nothing off.
-    void PlayOneShot(AudioClipPtr clip, float volumeScale = 1);
     void Stop();
     void Pause();
     /// Goes on with what was paused. What was stopped stays so.
     void UnPause();
 
-    /// The clip or a one-shot is running, audible or not, and not paused.
+    /// The clip is running, audible or not, and not paused.
     bool IsPlaying() const;
 
 private:
     struct Sound {
         Voice voice;
-        float scale;
-        bool oneShot;
         bool paused = false;
     };
 
     void Awake() override;
     void OnDisable() override { Stop(); }
 
-    void Begin(AudioClipPtr clip, float scale, bool oneShot);
     void SetPaused(bool paused);
     void ApplyVolume();
     void ApplyGroup();
-    float VolumeAt(float scale) const;
+    float CurrentVolume() const;
 
     Options options_;
-    std::vector<Sound> sounds_;
+    std::optional<Sound> sound_;
     Subscription groupChanged_;
 };
 

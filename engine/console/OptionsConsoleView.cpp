@@ -9,6 +9,7 @@
 
 #include <imgui.h>
 
+#include "engine/console/ConsoleStyle.h"
 #include "engine/console/OptionsConsole.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
@@ -19,71 +20,17 @@
 namespace quillon {
 namespace {
 
-/// The look of the game: paper, ink and the teal of its actions.
-constexpr Color Paper = Color::Hex(0xFBF3E4);
-constexpr Color Card = Color::Hex(0xFFFFFF);
-constexpr Color Ink = Color::Hex(0x3B2F4A);
-constexpr Color Teal = Color::Hex(0x0B7F75);
-constexpr Color TealPressed = Color::Hex(0x086259);
-constexpr Color Line = Color::Hex(0xE6D9C3);
-
-/// In canvas units.
-constexpr float TextSize = 36;
-constexpr float RowHeight = 130;
-constexpr float Margin = 40;
-
-ImVec4 ToImGui(Color color) {
-    return {color.r, color.g, color.b, color.a};
-}
-
-Color FromImGui(ImU32 color) {
-    const ImVec4 value = ImGui::ColorConvertU32ToFloat4(color);
-    return {value.x, value.y, value.z, value.w};
-}
+using console::Card;
+using console::FromImGui;
+using console::Ink;
+using console::Margin;
+using console::RowHeight;
+using console::TextSize;
+using console::ToImGui;
 
 std::string ReadFontFile() {
     std::ifstream file(ShareFolder() / "resources" / "fonts" / "Manrope-Bold.ttf", std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
-}
-
-void ApplyStyle(float pixelsPerUnit) {
-    ImGuiStyle& style = ImGui::GetStyle();
-    style = ImGuiStyle();
-    // The mesh takes one colour for each triangle, so edges are not faded by vertex colours.
-    style.AntiAliasedLines = false;
-    style.AntiAliasedLinesUseTex = false;
-    style.AntiAliasedFill = false;
-    const float rowPadding = (RowHeight - TextSize) / 2 * pixelsPerUnit;
-    style.WindowPadding = {Margin * pixelsPerUnit, Margin * pixelsPerUnit};
-    style.FramePadding = {24 * pixelsPerUnit, rowPadding};
-    style.ItemSpacing = {16 * pixelsPerUnit, 16 * pixelsPerUnit};
-    style.ScrollbarSize = 48 * pixelsPerUnit;
-    style.GrabMinSize = 60 * pixelsPerUnit;
-    style.WindowRounding = style.FrameRounding = style.PopupRounding = 24 * pixelsPerUnit;
-    style.GrabRounding = style.ScrollbarRounding = 24 * pixelsPerUnit;
-    style.WindowBorderSize = 0;
-    style.PopupBorderSize = std::max(1.0F, 2 * pixelsPerUnit);
-    style.SelectableTextAlign = {0, 0.5F};
-    style.WindowTitleAlign = {0.5F, 0.5F};
-
-    auto& colors = style.Colors;
-    colors[ImGuiCol_Text] = ToImGui(Ink);
-    colors[ImGuiCol_WindowBg] = ToImGui(Paper);
-    colors[ImGuiCol_PopupBg] = ToImGui(Card);
-    colors[ImGuiCol_Border] = ToImGui(Line);
-    colors[ImGuiCol_TitleBg] = colors[ImGuiCol_TitleBgActive] = colors[ImGuiCol_TitleBgCollapsed] = ToImGui(Paper);
-    colors[ImGuiCol_Header] = colors[ImGuiCol_FrameBg] = ToImGui(Card);
-    colors[ImGuiCol_HeaderHovered] = colors[ImGuiCol_FrameBgHovered] = ToImGui(Card);
-    colors[ImGuiCol_HeaderActive] = colors[ImGuiCol_FrameBgActive] = ToImGui(Line);
-    colors[ImGuiCol_Button] = colors[ImGuiCol_ButtonHovered] = ToImGui(Teal);
-    colors[ImGuiCol_ButtonActive] = ToImGui(TealPressed);
-    colors[ImGuiCol_SliderGrab] = colors[ImGuiCol_SliderGrabActive] = ToImGui(Teal);
-    colors[ImGuiCol_CheckMark] = ToImGui(Teal);
-    colors[ImGuiCol_ScrollbarBg] = ToImGui(Paper);
-    colors[ImGuiCol_ScrollbarGrab] = colors[ImGuiCol_ScrollbarGrabHovered] = ToImGui(Line);
-    colors[ImGuiCol_ScrollbarGrabActive] = ToImGui(Teal);
-    colors[ImGuiCol_Separator] = ToImGui(Line);
-    colors[ImGuiCol_ModalWindowDimBg] = ToImGui(Ink.WithAlpha(0.45F));
 }
 
 /// Categories in the order of their first entry, and each one's entries by priority, in order of adding.
@@ -171,7 +118,7 @@ void OptionsConsoleView::LoadFont() {
     const ContextScope scope(context_);
     const float pixelsPerUnit = GetScene().GetViewport().PixelsPerUnit();
     fontPixels_ = pixelsPerUnit * TextSize;
-    ApplyStyle(pixelsPerUnit);
+    console::ApplyStyle(pixelsPerUnit);
 
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     atlas.Clear();

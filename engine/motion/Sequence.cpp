@@ -34,11 +34,6 @@ public:
         return IsOwned() && !AnyMember([](const TweenState& tween) { return tween.IsOwned() && !tween.IsOrphaned(); });
     }
 
-    bool BelongsTo(const SceneObject& object) const override {
-        if (TweenState::IsOwned()) return TweenState::BelongsTo(object);
-        return AnyMember([&](const TweenState& tween) { return tween.BelongsTo(object); });
-    }
-
 private:
     struct Member {
         std::shared_ptr<TweenState> tween;

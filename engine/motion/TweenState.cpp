@@ -12,36 +12,17 @@ namespace {
 /// Sums of frame times drift; without this, a tween of exactly N frames could take one more.
 constexpr Seconds Tolerance = 100us;
 
-/// The tweens of this thread's loop that have not ended, oldest first. The loop or a sequence holds each.
-thread_local std::list<TweenState*> running;
-
 }  // namespace
 
 TweenState::TweenState(Seconds duration, Ease ease) : duration_(std::max(duration, Seconds::zero())), ease_(ease) {}
-
-void TweenState::KillAllOf(const SceneObject& owner) {
-    std::vector<std::shared_ptr<TweenState>> doomed;
-    for (TweenState* state : running) {
-        if (state->BelongsTo(owner)) doomed.push_back(state->shared_from_this());
-    }
-    for (const auto& state : doomed) state->End(Ending::Killed);
-}
 
 bool TweenState::IsOrphaned() const {
     return std::ranges::any_of(sceneOwners_, [](const auto& owner) { return !owner; }) ||
            std::ranges::any_of(sharedOwners_, [](const auto& owner) { return owner.expired(); });
 }
 
-bool TweenState::BelongsTo(const SceneObject& object) const {
-    return std::ranges::any_of(sceneOwners_, [&](const Handle<SceneObject>& owner) {
-        const auto component = owner.As<Component>();
-        return owner.Get() == &object || (component && &component->GetNode() == &object);
-    });
-}
-
 void TweenState::Launch() {
     FrameLoop& loop = FrameLoop::Current();
-    entry_ = running.insert(running.end(), this);
     // A loop that stops drops its polls; callbacks that hold their own tween must not outlive that.
     auto lease = std::make_shared<Subscription>([self = shared_from_this()] {
         if (!self->inSequence_) self->End(Ending::Dropped);
@@ -128,7 +109,6 @@ void TweenState::Rearm() {
 void TweenState::End(Ending ending, std::exception_ptr error) {
     if (std::exchange(ended_, true)) return;
     const auto self = shared_from_this();
-    running.erase(entry_);
     EndMembers(ending);
     try {
         if (ending == Ending::Completed && !inSequence_) onComplete_.Raise();

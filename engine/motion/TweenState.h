@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,8 +25,6 @@ public:
     TweenState& operator=(const TweenState&) = delete;
     virtual ~TweenState() = default;
 
-    static void KillAllOf(const SceneObject& owner);
-
     /// Has the frame loop drive it, until it ends or a sequence takes over.
     void Launch();
     void HandOverToSequence() { inSequence_ = true; }
@@ -47,7 +44,6 @@ public:
     /// Whether anything ties its life to an object's, and whether that object has died.
     virtual bool IsOwned() const { return !sceneOwners_.empty() || !sharedOwners_.empty(); }
     virtual bool IsOrphaned() const;
-    virtual bool BelongsTo(const SceneObject& object) const;
 
 protected:
     TweenState(Seconds duration, Ease ease);
@@ -70,7 +66,6 @@ private:
     void ShowMoment(Seconds time, bool atEnd);
     void ShowRun(float fraction);
 
-    std::list<TweenState*>::iterator entry_;
     Ease ease_;
     Curve curve_;
     Seconds delay_{};

@@ -41,10 +41,6 @@ ValueTween<Vec2> Move(Node& node, Vec2 to, Seconds duration) {
     return Animate(node, &Node::WorldPosition, &Node::SetWorldPosition, to, duration);
 }
 
-ValueTween<Vec2> MoveLocal(Node& node, Vec2 to, Seconds duration) {
-    return Animate(node, &Node::LocalPosition, &Node::SetLocalPosition, to, duration);
-}
-
 ValueTween<Vec2> MoveAnchored(Node& node, Vec2 to, Seconds duration) {
     return Animate(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, duration);
 }
@@ -117,10 +113,6 @@ Tween Value(float from, float to, Seconds duration, std::function<void(float)> s
 
 Tween Wait(Seconds duration) {
     return Value(0, 0, duration, [](float) {});
-}
-
-void KillAll(SceneObject& target) {
-    detail::TweenState::KillAllOf(target);
 }
 
 }  // namespace quillon::tween

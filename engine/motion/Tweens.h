@@ -19,7 +19,6 @@ namespace quillon::tween {
 
 /// In the world.
 ValueTween<Vec2> Move(Node& node, Vec2 to, Seconds duration);
-ValueTween<Vec2> MoveLocal(Node& node, Vec2 to, Seconds duration);
 ValueTween<Vec2> MoveAnchored(Node& node, Vec2 to, Seconds duration);
 ValueTween<float> MoveAnchoredX(Node& node, float to, Seconds duration);
 ValueTween<float> MoveAnchoredY(Node& node, float to, Seconds duration);
@@ -49,8 +48,5 @@ ValueTween<float> Value(std::function<float()> get, std::function<void(float)> s
 Tween Value(float from, float to, Seconds duration, std::function<void(float)> set);
 /// Changes nothing: a timer for its callbacks and waiters.
 Tween Wait(Seconds duration);
-
-/// Kills the tweens whose target or owner this is. A node's include its components'.
-void KillAll(SceneObject& target);
 
 }  // namespace quillon::tween

@@ -58,11 +58,9 @@ private:
 /// or release of a button from that, so no press is too short to be seen.
 class Input {
 public:
-    /// These three read as idle while anyone holds the input. A press that was under way when a hold began ends, in
+    /// These two read as idle while anyone holds the input. A press that was under way when a hold began ends, in
     /// the next frame, with a release; one that outlasts the hold stays unseen until it ends.
     ButtonState Pointer() const { return Seen(pointerSeen_); }
-    /// Notches that the mouse wheel turned in this frame, positive away from the player.
-    float Wheel() const { return IsHeld() ? 0 : wheel_; }
     ButtonState GetKey(Key key) const { return Seen(keysSeen_[static_cast<std::size_t>(key)]); }
     /// In canvas units. In the frame of a press, where the press was.
     Vec2 PointerPosition() const { return position_; }
@@ -73,6 +71,8 @@ public:
     bool Reaches(const Node* node) const;
     /// What happens whoever holds the input, for those who route it.
     ButtonState RawPointer() const { return pointer_.state; }
+    /// Notches that the mouse wheel turned in this frame, positive away from the player. The pointer router sends
+    /// them on to the node under the pointer, which a hold already limits to the holder's.
     float RawWheel() const { return wheel_; }
     ButtonState RawKey(Key key) const { return keys_[static_cast<std::size_t>(key)].state; }
 

@@ -66,13 +66,6 @@ int Settings::GetInt(std::string_view key, int fallback) const {
     return value->get<int>();
 }
 
-double Settings::GetNumber(std::string_view key, double fallback) const {
-    const auto* value = Find(key);
-    if (!value) return fallback;
-    if (!value->is_number()) Reject(key, "a number");
-    return value->get<double>();
-}
-
 Path Settings::GetPath(std::string_view key, const Path& fallback) const {
     const std::string path = GetString(key);
     return path.empty() ? fallback : file_.parent_path() / path;

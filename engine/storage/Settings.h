@@ -36,7 +36,6 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool GetBool(std::string_view key, bool fallback) const;
     int GetInt(std::string_view key, int fallback) const;
-    double GetNumber(std::string_view key, double fallback) const;
     /// A relative path starts at the settings file's folder.
     Path GetPath(std::string_view key, const Path& fallback = {}) const;
 

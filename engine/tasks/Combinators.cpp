@@ -1,9 +1,5 @@
 #include "engine/tasks/Combinators.h"
 
-#include <fmt/format.h>
-
-#include "engine/tasks/Waits.h"
-
 // Each combined task holds its subscriptions to the others, so the callbacks may point at it plainly.
 namespace quillon {
 namespace {
@@ -59,12 +55,6 @@ Task<bool> WasCancelled(const Task<>& task) {
 
 void detail::EndOnCancellation(TaskState& state, const CancellationToken& token) {
     state.Hold(token.Register([&state] { state.Finish(std::make_exception_ptr(OperationCancelled())); }));
-}
-
-void detail::EndOnTimeout(TaskState& state, Seconds limit) {
-    state.Hold(Delay(limit, {}, TimeMode::Unscaled).WhenDone([&state, limit] {
-        state.Finish(std::make_exception_ptr(TimeoutError(fmt::format("Timed out after {} s", limit.count()))));
-    }));
 }
 
 }  // namespace quillon

@@ -1,19 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/tasks/Task.h"
 
 // Waits on other tasks. They end inline with the task that decides them, and never stop the work they watch.
 namespace quillon {
-
-class TimeoutError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// Ends when all have succeeded, or as the first that does not. Read results from the tasks themselves.
 Task<> WhenAll(const std::vector<Task<>>& tasks);
@@ -27,7 +20,6 @@ Task<bool> WasCancelled(const Task<>& task);
 namespace detail {
 
 void EndOnCancellation(TaskState& state, const CancellationToken& token);
-void EndOnTimeout(TaskState& state, Seconds limit);
 
 /// A second task that ends as `task` does, unless something ends it first.
 template <class T>
@@ -57,14 +49,6 @@ template <class T>
 Task<T> WithCancellation(const Task<T>& task, const CancellationToken& token) {
     auto mirror = detail::Mirror(task);
     detail::EndOnCancellation(*mirror, token);
-    return Task<T>(std::move(mirror));
-}
-
-/// The task's outcome, or a `TimeoutError` after that much real time.
-template <class T>
-Task<T> WithTimeout(const Task<T>& task, Seconds limit) {
-    auto mirror = detail::Mirror(task);
-    detail::EndOnTimeout(*mirror, limit);
     return Task<T>(std::move(mirror));
 }
 

@@ -33,25 +33,24 @@ TEST_F(AudioSourceTest, PlaysToTheEndNotCountingAPause) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
-TEST_F(AudioSourceTest, OneShotsOverlapWhileTheClipRestartsAndLoops) {
+TEST_F(AudioSourceTest, ThePlayingClipRestartsLoopsAndFollowsTheVolume) {
     source->SetLoop(true);
     source->Play();
-    source->PlayOneShot(tap);
-    source->PlayOneShot(tap, 0.5F);
+    source->SetClip(tap);
     source->Play();
     source->SetVolume(0.5F);
-    EXPECT_THAT(device->Playing(), ElementsAre(Sound{"tap", 0.5F}, Sound{"tap", 0.25F}, Sound{"tune", 0.5F, true}));
+    EXPECT_THAT(device->Playing(), ElementsAre(Sound{"tap", 0.5F, true}));
 
     StepFor(3s);
-    source->SetMute(true);
-    EXPECT_THAT(device->Playing(), ElementsAre(Sound{"tune", 0, true}));
-    EXPECT_EQ(device->Played().size(), 4U);
+    source->SetVolume(2);
+    EXPECT_THAT(device->Playing(), ElementsAre(Sound{"tap", 1, true}));
+    EXPECT_EQ(device->Played().size(), 2U);
 }
 
 TEST_F(AudioSourceTest, FallsSilentWhenSwitchedOffOrDestroyed) {
     source->Play();
     source->GetNode().SetActive(false);
-    source->PlayOneShot(tap);
+    source->Play();
     source->GetNode().SetActive(true);
     source->UnPause();
     EXPECT_THAT(device->Playing(), IsEmpty());

@@ -98,7 +98,6 @@ TEST_F(Tweening, ItsWaiterGoesOnHoweverItIsCutShort) {
         {&Tween::Complete, "cw"},
         {[&](const Tween& tween) { tween.KillOn(source.Restart()), source.Cancel(); }, "kw"},
         {[&](const Tween& tween) { tween.KillOn(source.Token()); }, "kw"},
-        {[&](const Tween&) { tween::KillAll(*node); }, "kw"},
         {[&](const Tween&) { node->Destroy(), Step(2); }, "w"},
     };
     for (const auto& [end, expected] : endings) {

@@ -28,12 +28,10 @@ TEST(InputTest, AHoldEndsAPressUnderWayAndHidesTheNextOnesWholly) {
     input.FeedPointerButton(false);
     input.FeedPointerButton(true);
     input.FeedKey(Key::Back, true);
-    input.FeedWheel(2);
     for (int frame = 0; frame < 2; ++frame) {
         input.BeginFrame();
         EXPECT_EQ(Of(input.Pointer()), (Seen{false, false, false}));
         EXPECT_EQ(Of(input.GetKey(Key::Back)), (Seen{false, false, false}));
-        EXPECT_EQ(input.Wheel(), 0);
     }
     EXPECT_TRUE(input.RawKey(Key::Back).held);
 

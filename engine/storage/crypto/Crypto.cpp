@@ -70,10 +70,6 @@ std::string SecureToken(std::size_t bytes) {
     return ToHex(RandomBytes(bytes));
 }
 
-bool SecretsEqual(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && sodium_memcmp(In(a), In(b), a.size()) == 0;
-}
-
 std::string ToHex(std::string_view bytes) {
     std::string digits(2 * bytes.size(), '\0');
     sodium_bin2hex(digits.data(), digits.size() + 1, In(bytes), bytes.size());

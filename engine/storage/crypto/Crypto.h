@@ -20,9 +20,6 @@ std::string Checksum(std::string_view bytes);
 /// That many bytes that nobody can guess, as twice as many hexadecimal digits.
 std::string SecureToken(std::size_t bytes = 32);
 
-/// Compares without telling, by the time it takes, where two secrets differ.
-bool SecretsEqual(std::string_view a, std::string_view b);
-
 std::string ToHex(std::string_view bytes);
 std::optional<std::string> FromHex(std::string_view digits);
 

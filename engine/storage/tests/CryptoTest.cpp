@@ -30,12 +30,10 @@ TEST(Crypto, TheChecksumNeverChanges) {
     EXPECT_EQ(Checksum("abc"), "bddd813c634239723171ef3fee98579b94964e3bb1cb3e427262c8c068d52319");
 }
 
-TEST(Crypto, TokensDifferAndCompare) {
+TEST(Crypto, TokensAreHexAndDiffer) {
     const std::string token = SecureToken(16);
     EXPECT_EQ(FromHex(token).value().size(), 16U);
-    EXPECT_TRUE(SecretsEqual(token, std::string(token)));
-    EXPECT_FALSE(SecretsEqual(token, SecureToken(16)));
-    EXPECT_FALSE(SecretsEqual(token, token.substr(0, 8)));
+    EXPECT_NE(token, SecureToken(16));
     for (const char* bad : {"a", "abc", "zz"}) EXPECT_EQ(FromHex(bad), std::nullopt);
 }
 

@@ -18,7 +18,6 @@ TEST(Settings, ReadsByDottedKeyWithDefaults) {
 
     EXPECT_EQ(settings.GetString("net.address", "x"), "https://a");
     EXPECT_EQ(settings.GetInt("net.retries", 1), 3);
-    EXPECT_EQ(settings.GetNumber("net.retries", 1), 3);
     EXPECT_FALSE(settings.GetBool("net.on", true));
     EXPECT_EQ(settings.GetPath("net.ca"), "/etc/q/ca.pem");
     EXPECT_EQ(settings.GetString("net.key", "x"), "x");

@@ -157,8 +157,6 @@ TEST_F(Tasks, CombinedWaitsEndWithTheTaskThatDecidesThem) {
     EXPECT_EQ(loop.FrameNumber(), 120);
     EXPECT_THROW(Await(WhenAll({Delay(1h), FailAfter(1s)})), std::runtime_error);
     EXPECT_EQ(Await(WhenAny({Delay(2s), Delay(1s)})), 1U);
-    EXPECT_EQ(Await(WithTimeout(Doubled(CompletedTask(2)), 1s)), 4);
-    EXPECT_THROW(Await(WithTimeout(Delay(2s), 1s)), TimeoutError);
     Step();
     EXPECT_EQ(loop.PollCount(FramePhase::Update), 0U);
 }

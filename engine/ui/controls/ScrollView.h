@@ -52,8 +52,6 @@ public:
     void SetNormalizedPosition(Vec2 position);
 
     bool IsDragging() const { return grip_.has_value(); }
-    /// Of the content, in units a second; exactly zero at rest.
-    Vec2 Velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
 
     bool TakesDrags() const override { return options_.content && (options_.horizontal || options_.vertical); }

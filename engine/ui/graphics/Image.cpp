@@ -72,10 +72,6 @@ Image::Options Image::CurrentOptions() const {
     return current;
 }
 
-void Image::SetNativeSize() {
-    if (options_.sprite) GetNode().SetSize(options_.sprite.Size());
-}
-
 void Image::SetFillAmount(float amount) {
     Change(options_.fillAmount, amount > 0 ? std::min(amount, 1.0F) : 0);
 }

@@ -40,8 +40,6 @@ public:
     void SetKeepAspect(bool keep) { Change(options_.keepAspect, keep); }
     void SetRadius(Corners radius) { Change(options_.radius, radius); }
     void SetBottomColor(std::optional<Color> color) { Change(options_.bottomColor, color); }
-    /// Gives the node the sprite's size.
-    void SetNativeSize();
 
     float FillAmount() const { return options_.fillAmount; }
     /// Kept between 0 and 1.

@@ -28,8 +28,6 @@ public:
 
     float Spacing() const { return options_.spacing; }
     void SetSpacing(float spacing) { Change(options_.spacing, spacing); }
-    const Insets& Padding() const { return options_.padding; }
-    void SetPadding(const Insets& padding) { Change(options_.padding, padding); }
     void SetAlign(Align align) { Change(options_.align, align); }
 
     LayoutSize Measure(Axis axis) const override;

@@ -101,7 +101,8 @@ TEST_F(Scrolling, ElasticEdgesGiveAndSpringBack) {
     Release();
     StepFor(2s);
     EXPECT_EQ(Y(), 2400);
-    EXPECT_EQ(view->Velocity(), Vec2());
+    StepFor(1s);
+    EXPECT_EQ(Y(), 2400) << "at rest, it stays";
 }
 
 TEST_F(Scrolling, ClampedEdgesAndTheWheelStopAtTheEnds) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
+#include "game/AdvertisementModule/src/Feature/AdLog.h"
 
 namespace quillon {
 
@@ -13,7 +14,7 @@ void AdBannerController::Initialize() {
     });
     callbacks_ += mediation_->OnBannerRevenuePaid.Subscribe([this](const AdInfo& adInfo) {
         OnImpressionRevenue.Raise(adInfo);
-        log::Info("[ADS] Banner revenue paid : {} {} {}", adInfo.AdUnitIdentifier, adInfo.AdFormat, adInfo.Placement);
+        LogAd("Banner revenue paid : ", adInfo);
         analyticModel_->SendImpressionFirebase(adInfo);
     });
     callbacks_ += mediation_->OnBannerClicked.Subscribe([](const AdInfo&) { log::Info("[ADS] Banner clicked"); });

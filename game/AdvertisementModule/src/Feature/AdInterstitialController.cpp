@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Combinators.h"
 #include "engine/tasks/Waits.h"
+#include "game/AdvertisementModule/src/Feature/AdLog.h"
 #include "game/AdvertisementModule/src/Feature/ShowTimePreference.h"
 
 namespace quillon {
@@ -30,21 +31,16 @@ void AdInterstitialController::Initialize() {
     callbacks_ += mediation_->OnInterstitialLoaded.Subscribe(this, &AdInterstitialController::OnLoaded);
     callbacks_ += mediation_->OnInterstitialLoadFailed.Subscribe(
         [this](const std::string&, const AdError& error) { OnLoadFailed(error); });
-    callbacks_ += mediation_->OnInterstitialDisplayed.Subscribe([](const AdInfo& adInfo) {
-        log::Info("[ADS] Interstitial start display ad : {} {} {}", adInfo.AdUnitIdentifier, adInfo.AdFormat,
-                  adInfo.Placement);
-    });
+    callbacks_ += mediation_->OnInterstitialDisplayed.Subscribe(
+        [](const AdInfo& adInfo) { LogAd("Interstitial start display ad : ", adInfo); });
     callbacks_ += mediation_->OnInterstitialDisplayFailed.Subscribe(
         [this](const AdError& error, const AdInfo&) { OnDisplayFailed(error); });
-    callbacks_ += mediation_->OnInterstitialClicked.Subscribe([](const AdInfo& adInfo) {
-        log::Info("[ADS] Interstitial has been clicked : {} {} {}", adInfo.AdUnitIdentifier, adInfo.AdFormat,
-                  adInfo.Placement);
-    });
+    callbacks_ += mediation_->OnInterstitialClicked.Subscribe(
+        [](const AdInfo& adInfo) { LogAd("Interstitial has been clicked : ", adInfo); });
     callbacks_ += mediation_->OnInterstitialHidden.Subscribe(this, &AdInterstitialController::OnHidden);
     callbacks_ += mediation_->OnInterstitialRevenuePaid.Subscribe([this](const AdInfo& adInfo) {
         OnImpressionRevenue.Raise(adInfo);
-        log::Info("[ADS] Interstitial revenue paid : {} {} {}", adInfo.AdUnitIdentifier, adInfo.AdFormat,
-                  adInfo.Placement);
+        LogAd("Interstitial revenue paid : ", adInfo);
         analyticModel_->SendImpressionFirebase(adInfo);
     });
 }
@@ -95,8 +91,7 @@ Task<> AdInterstitialController::RetryAfterAsync(Seconds delay) {
 }
 
 void AdInterstitialController::OnLoaded(const AdInfo& adInfo) {
-    log::Info("[ADS] Interstitial ad is ready to show : {} {} {}", adInfo.AdUnitIdentifier, adInfo.AdFormat,
-              adInfo.Placement);
+    LogAd("Interstitial ad is ready to show : ", adInfo);
     retryAttempt_ = 0;
     if (adsLoadCompletionSource_) adsLoadCompletionSource_->SetResult(true);
 }

@@ -2,16 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Combinators.h"
+#include "game/AdvertisementModule/src/Feature/AdLog.h"
 #include "game/AdvertisementModule/src/Feature/ShowTimePreference.h"
 
 namespace quillon {
-namespace {
-
-void LogAd(std::string_view what, const AdInfo& adInfo) {
-    log::Info("[ADS] {}{} {} {}", what, adInfo.AdUnitIdentifier, adInfo.AdFormat, adInfo.Placement);
-}
-
-}  // namespace
 
 void AdRewardedController::Initialize() {
     lastRewardedShowTime_ = ReadShowTime(*preferences_, LastShowTimeKey);
