@@ -7,8 +7,8 @@ namespace quillon {
 namespace {
 
 constexpr Vec2 IconSize{136, 136};
-/// Level with the settings button on the other side of the lobby's title.
-constexpr Vec2 IconCenter{-126, -390};
+/// Level with the settings button on the other side of the lobby's title, in either of its tabs.
+constexpr Vec2 IconCenter{-126, -472};
 
 /// The icon's face: a wobble when the day can be collected, a quiet clock face while it waits. None loops, so that a
 /// lobby at rest draws nothing but its countdown.
