@@ -13,6 +13,8 @@ struct LobbyHeader {
     static constexpr float JourneyTop = 120;
     static constexpr float Top = JourneyTop + LobbyProgressBarView::Height + theme::Gap;
     static constexpr float Height = 140;
+    /// Where the library's own content begins.
+    static constexpr float ContentTop = Top + Height + 20;
     /// How far the daily reward's icon hangs its countdown below the header.
     static constexpr float IconOverhang = 60;
 };

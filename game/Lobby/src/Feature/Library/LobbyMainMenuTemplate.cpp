@@ -39,8 +39,8 @@ Handle<LobbyLibraryView> BuildLibrary(Node& root) {
     const auto journey = root.AddChild("Journey", {.size = {-2 * theme::Margin, LobbyProgressBarView::Height},
                                                    .anchor = Anchor::TopEdge,
                                                    .offset = {0, -LobbyHeader::JourneyTop}});
-    const auto stage = root.AddChild("Stage", Placement::Fill({.bottom = LobbyBottomPanelView::Height,
-                                                               .top = LobbyHeader::Top + LobbyHeader::Height + 20}));
+    const auto stage = root.AddChild(
+        "Stage", Placement::Fill({.bottom = LobbyBottomPanelView::Height, .top = LobbyHeader::ContentTop}));
     const auto carousel = stage->AddChild("Carousel", {.offset = {0, CarouselY}});
     const auto buttons = stage->AddChild("Buttons", {.size = {640, 176}, .offset = {0, ButtonsY}});
     return root.Add<LobbyLibraryView>(LobbyLibraryView::Parts{
