@@ -16,7 +16,7 @@ struct LobbyHeader {
     /// Where the library's own content begins.
     static constexpr float ContentTop = Top + Height + 20;
     /// How far the daily reward's icon hangs its countdown below the header.
-    static constexpr float IconOverhang = 60;
+    static constexpr float IconOverhang = 40;
 };
 
 }  // namespace quillon
