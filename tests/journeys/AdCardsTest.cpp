@@ -84,6 +84,13 @@ TEST_F(AdsInTheLobbyTest, AnAdKeepsTheBackKeyFromTheLobbyAndTheBannerKeepsAbove)
     StepFor(1s);
     ASSERT_TRUE(Find(Banner));
     Screenshot("ad-banner-lobby");
+    const auto card = Find(std::string(Banner) + "/Card");
+    ASSERT_TRUE(card);
+    for (const auto* below : {"Library/Journey", "Library/Header/Settings"}) {
+        const auto node = Find(below);
+        ASSERT_TRUE(node) << below;
+        EXPECT_TRUE(card->rect.Intersection(node->rect).IsEmpty()) << below;
+    }
 
     const auto shown = Get<IAdInterstitialController>()->ShowInterstitial("test", false);
     StepFor(1s);

@@ -76,6 +76,16 @@ TEST_F(GalleryTest, TheGalleryTabShowsTheFinishedPicturesAndTheLibraryTabClosesI
     const auto ids = Finish(3);
     OpenGallery();
     Screenshot("gallery-three");
+    // The daily reward's icon keeps to the header, clear of the pictures.
+    const auto icon = Find("DailyIcon");
+    ASSERT_TRUE(icon);
+    int tiles = 0;
+    for (const auto& node : driver->Tree()) {
+        if (!node.path.ends_with("/Body")) continue;
+        ++tiles;
+        EXPECT_TRUE(node.rect.Intersection(icon->rect).IsEmpty()) << node.path;
+    }
+    EXPECT_EQ(tiles, 3);
     Get<LobbyCheatModel>()->SetShowDebugName(true);
     Step();
     EXPECT_THAT(ShownIds(), ElementsAre(ids[2], ids[1], ids[0]));

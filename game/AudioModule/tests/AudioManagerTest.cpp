@@ -101,7 +101,7 @@ TEST_F(AudioManagerTest, ThePitchRisesByThirdsAndLeavesEffectsAlone) {
 
 TEST_F(AudioManagerTest, AButtonPlaysItsTapSound) {
     const auto button = root.AddChild("Button")->Add<Button>();
-    const ButtonTapSoundComponent::Parts parts{.button = button, .clip = one};
+    const ButtonTapSoundComponent::Parts parts{.button = button, .clip = AudioParams::Tap};
     const auto sound = root.Build("Sound", [&](Node& node) { node.Add<ButtonTapSoundComponent>(parts); }, &container);
     Audio().SetSoundSfxOn(true);
     Step();
@@ -109,7 +109,7 @@ TEST_F(AudioManagerTest, AButtonPlaysItsTapSound) {
     sound->Destroy();
     Step();
     button->OnClick.Raise();
-    EXPECT_THAT(Heard(), ElementsAre("one 1.00"));
+    EXPECT_THAT(Heard(), ElementsAre("Audio/qn-tap 1.00"));
 }
 
 }  // namespace

@@ -128,18 +128,18 @@ TEST_F(GalleryTest, ScrollingHandsTilesOnWithoutLeavingAStaleKey) {
     ExpectNoStaleTile();
 
     // A drag of the finger carries the tiles along, and hands the lines that leave on to those that come.
-    const Vec2 first = Grid().FindTile("p6")->GetNode().WorldPosition();
+    const Vec2 first = Grid().FindTile("p4")->GetNode().WorldPosition();
     player.Press({270, 800});
-    for (int y = 800; y >= 100; y -= 20) {
+    for (int y = 800; y >= 260; y -= 20) {
         player.Move({270, static_cast<float>(y)});
         Step();
     }
     player.Release();
     StepFor(2s);
-    ASSERT_TRUE(Grid().FindTile("p6"));
-    EXPECT_GT(Grid().FindTile("p6")->GetNode().WorldPosition().y, first.y + 1000);
+    ASSERT_TRUE(Grid().FindTile("p4"));
+    EXPECT_GT(Grid().FindTile("p4")->GetNode().WorldPosition().y, first.y + 1000);
     EXPECT_FALSE(Grid().FindTile("p0"));
-    EXPECT_TRUE(Grid().FindTile("p12"));
+    EXPECT_TRUE(Grid().FindTile("p10"));
     ExpectNoStaleTile();
 
     for (const float way : {0.3F, 1.0F, 0.55F, 0.0F, 1.0F}) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
+#include "game/AudioModule/src/Infrastructure/AudioParams.h"
 #include "game/AudioModule/src/Infrastructure/IAudioManager.h"
 
 namespace quillon {
@@ -12,7 +15,8 @@ class ButtonTapSoundComponent final : public Component {
 public:
     struct Parts {
         Handle<Button> button;
-        AudioClipPtr clip;
+        /// The clip's path, as `AudioParams` names it.
+        std::string clip;
     };
 
     explicit ButtonTapSoundComponent(Parts parts) : parts_(std::move(parts)) {}
@@ -35,5 +39,10 @@ private:
     std::shared_ptr<IAudioManager> audioManager_;
     Subscription click_;
 };
+
+/// Gives a button whose presenter plays nothing of its own a sound at each tap.
+inline void AddTapSound(const Handle<Button>& button, std::string clip = AudioParams::Tap) {
+    button->GetNode().Add<ButtonTapSoundComponent>(ButtonTapSoundComponent::Parts{button, std::move(clip)});
+}
 
 }  // namespace quillon

@@ -7,8 +7,9 @@ namespace quillon {
 namespace {
 
 constexpr Vec2 IconSize{136, 136};
-/// Level with the settings button on the other side of the lobby's title.
-constexpr Vec2 IconCenter{-126, -390};
+/// The face level with the settings button on the other side of the lobby's title, in either of its tabs, and the
+/// countdown over the face's lower rim, so that it stays clear of the carousel below.
+constexpr Vec2 IconCenter{-126, -457};
 
 /// The icon's face: a wobble when the day can be collected, a quiet clock face while it waits. None loops, so that a
 /// lobby at rest draws nothing but its countdown.
@@ -51,7 +52,7 @@ Handle<Animator> IconMotion(Node& icon, const Handle<Node>& face, const Handle<N
 
 Handle<IconButton> BuildDailyIcon(Node& canvas) {
     const auto icon = canvas.AddChild(
-        "DailyIcon", {.size = {210, 196}, .anchor = Anchor::TopRight, .offset = IconCenter, .pivot = Vec2(0.5F)});
+        "DailyIcon", {.size = {210, 166}, .anchor = Anchor::TopRight, .offset = IconCenter, .pivot = Vec2(0.5F)});
     const auto button = icon->Add<Button>();
     const auto face = icon->AddChild("Face", {.size = IconSize, .anchor = Anchor::Top});
     face->Add<Shape>(Shape::Options{

@@ -13,7 +13,7 @@ namespace {
 constexpr float SlotHeight = 330;
 constexpr float SlotGap = 48;
 /// The tag of the day to collect stands on its slot's top edge, clear of the day's number.
-constexpr float TodayRise = 34;
+constexpr float TodayRise = 50;
 constexpr int OrdinaryRows = 2;
 constexpr int SlotsInRow = 3;
 

@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/FullWindow.h"
 #include "engine/ui/layout/LinearLayout.h"
 #include "engine/ui/layout/SizeFitter.h"
+#include "game/AudioModule/src/Infrastructure/ButtonTapSoundComponent.h"
 #include "game/Lobby/src/Feature/Carousel/CarouselContainer.h"
 #include "game/Lobby/src/Feature/Carousel/JourneyDotCarousel.h"
 #include "game/Lobby/src/Feature/Library/LibraryNotice.h"
@@ -61,15 +62,20 @@ Handle<LobbyCarouselView> AddCarousel(Node& root) {
 }  // namespace
 
 Handle<CarouselContainer> BuildCarouselContainer(Node& root) {
-    return root.Add<CarouselContainer>(CarouselContainer::Parts{
-        .scrollContainerCanvasGroup = root.Add<CanvasGroup>(),
-        .carousel = AddCarousel(root),
-        .paginationDuration = 0.32s,
-        .paginationEase = Ease::OutCubic,
-        .backButton =
-            theme::IconButton(root, {.offset = {-ArrowX, 0}}, {.name = "Previous", .icon = "arrow-left"}).button,
-        .nextButton = theme::IconButton(root, {.offset = {ArrowX, 0}}, {.name = "Next", .icon = "arrow-right"}).button,
-        .emptyNotice = AddLibraryNotice(root, "NoPuzzles", "emoji/wink", "lobby/no_puzzles")});
+    const auto carousel = AddCarousel(root);
+    const auto back =
+        theme::IconButton(root, {.offset = {-ArrowX, 0}}, {.name = "Previous", .icon = "arrow-left"}).button;
+    const auto next = theme::IconButton(root, {.offset = {ArrowX, 0}}, {.name = "Next", .icon = "arrow-right"}).button;
+    AddTapSound(back);
+    AddTapSound(next);
+    return root.Add<CarouselContainer>(
+        CarouselContainer::Parts{.scrollContainerCanvasGroup = root.Add<CanvasGroup>(),
+                                 .carousel = carousel,
+                                 .paginationDuration = 0.32s,
+                                 .paginationEase = Ease::OutCubic,
+                                 .backButton = back,
+                                 .nextButton = next,
+                                 .emptyNotice = AddLibraryNotice(root, "NoPuzzles", "emoji/wink", "lobby/no_puzzles")});
 }
 
 }  // namespace quillon

@@ -191,7 +191,6 @@ void LobbyPresenter::DailyButtonClicked() {
 
 void LobbyPresenter::OnSettingClick() {
     if (!lobbyTutorialModel_->IsLobbyTutorialPassed()) return;
-    audioManager_->PlaySound(AudioParams::Popup);
     navigation_
         ->Navigate(NavigationRoutes::SettingPopup,
                    {.parameters = {{NavigationParams::SceneName, SceneType::Lobby}}, .popupLayer = PopupLayer::Top})

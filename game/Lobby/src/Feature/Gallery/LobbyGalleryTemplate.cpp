@@ -4,6 +4,7 @@
 #include "game/GameCommon/src/Infrastructure/Views/LocalizedText.h"
 #include "game/Lobby/src/Feature/BottomPanel/LobbyBottomPanelView.h"
 #include "game/Lobby/src/Feature/Gallery/LobbyGalleryView.h"
+#include "game/Lobby/src/Feature/Library/LobbyHeader.h"
 #include "game/Lobby/src/Feature/Tiles/PuzzleTileSize.h"
 #include "game/Theme/Theme.h"
 
@@ -13,15 +14,13 @@ namespace {
 
 using namespace theme::colors;
 
-constexpr float HeaderTop = 40;
-constexpr float HeaderHeight = 160;
 /// Room above the first line and below the last, for the tiles' shadows and the fades.
 constexpr float GridPadding = 36;
 constexpr float FadeHeight = 60;
 
 Handle<SettingsButtonHolder> AddHeader(Node& sheet) {
-    const auto header = sheet.AddChild(
-        "Header", {.size = {-2 * theme::Margin, HeaderHeight}, .anchor = Anchor::TopEdge, .offset = {0, -HeaderTop}});
+    const auto header =
+        sheet.AddChild("Header", {.size = {-2 * theme::Margin, LobbyHeader::Height}, .anchor = Anchor::TopEdge});
     const auto title = theme::Title(*header, Placement::Fill(Insets::Symmetric(theme::LeastTapSize + theme::Gap, 0)));
     LocalizedText::Attach(title, LocalizationKeys::MyGallery);
     const auto settings =
@@ -66,13 +65,16 @@ Handle<Text> AddEmptyNotice(Node& parent, Handle<Node>& notice) {
 }  // namespace
 
 Handle<LobbyGalleryView> BuildLobbyGallery(Node& root) {
-    // Over the library and its header, but clear of the bottom panel, whose tabs stay in reach.
-    const auto sheet = root.AddChild("Sheet", Placement::Fill({.bottom = LobbyBottomPanelView::Height}));
+    // Over the library's header, in its place, and under its journey bar; clear of the bottom panel, whose tabs stay in
+    // reach.
+    const auto sheet =
+        root.AddChild("Sheet", Placement::Fill({.bottom = LobbyBottomPanelView::Height, .top = LobbyHeader::Top}));
     sheet->Add<Shape>(Shape::Options{.color = Paper});
     const auto sheetGroup = sheet->Add<CanvasGroup>();
     const auto holder = AddHeader(*sheet);
 
-    const auto window = sheet->AddChild("Window", Placement::Fill({.top = HeaderTop + HeaderHeight}));
+    const auto window =
+        sheet->AddChild("Window", Placement::Fill({.top = LobbyHeader::Height + LobbyHeader::IconOverhang}));
     window->Add<RectMask>();
     window->Add<Shape>(Shape::Options{.color = Paper.WithAlpha(0)});
     const auto grid = BuildPuzzleGrid(*window, GridPadding);

@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/FullWindow.h"
 #include "engine/ui/graphics/ShineEffect.h"
 #include "engine/ui/layout/LinearLayout.h"
+#include "game/AudioModule/src/Infrastructure/ButtonTapSoundComponent.h"
 #include "game/GameCommon/src/Infrastructure/LocalizationKeys.h"
 #include "game/GameCommon/src/Infrastructure/Views/LocalizedText.h"
 #include "game/Lobby/src/Feature/Improve/LevelProgressView.h"
@@ -226,6 +227,7 @@ Handle<LobbyPuzzleImproveView> BuildPuzzleImprovePopup(Node& root) {
 
     const auto proceed = theme::TextButton(*stage, Action, {.name = "Continue", .icon = "play"});
     LocalizedText::Attach(proceed.label, PreviewBtnContinue);
+    AddTapSound(proceed.button);
     parts.continueButton = proceed.node;
     parts.continueGroup = proceed.node->Add<CanvasGroup>();
 

@@ -7,6 +7,7 @@
 #include "game/Lobby/src/Feature/JourneyBar/LobbyProgressBarView.h"
 #include "game/Lobby/src/Feature/Library/LibraryNotice.h"
 #include "game/Lobby/src/Feature/Library/LobbyDeviceCloseView.h"
+#include "game/Lobby/src/Feature/Library/LobbyHeader.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryView.h"
 #include "game/Lobby/src/Feature/Library/SettingsButtonHolder.h"
 #include "game/Lobby/src/Feature/Selection/PuzzleControlButtonsView.h"
@@ -16,18 +17,15 @@ namespace quillon {
 
 namespace {
 
-constexpr float TopMargin = 40;
-/// Under the journey bar: the settings, the game's name, and on the right room for the daily reward's icon.
-constexpr float HeaderTop = TopMargin + LobbyProgressBarView::Height + theme::Gap;
-constexpr float HeaderHeight = 140;
 /// From the middle of the room between header and tabs.
 constexpr float CarouselY = 160;
 constexpr float ButtonsY = CarouselY - PuzzleCardSize / 2 - 216;
 constexpr int FingerSortOrder = 650;
 
 Handle<SettingsButtonHolder> AddHeader(Node& library) {
-    const auto header = library.AddChild(
-        "Header", {.size = {-2 * theme::Margin, HeaderHeight}, .anchor = Anchor::TopEdge, .offset = {0, -HeaderTop}});
+    const auto header = library.AddChild("Header", {.size = {-2 * theme::Margin, LobbyHeader::Height},
+                                                    .anchor = Anchor::TopEdge,
+                                                    .offset = {0, -LobbyHeader::Top}});
     theme::Picture(*header, {.size = Vec2(104), .offset = {-158, 8}}, "logo/icon");
     const auto name = theme::Title(*header, {.size = {340, 110}, .offset = {56, 6}});
     name->SetFontSize(76);
@@ -40,9 +38,9 @@ Handle<SettingsButtonHolder> AddHeader(Node& library) {
 Handle<LobbyLibraryView> BuildLibrary(Node& root) {
     const auto journey = root.AddChild("Journey", {.size = {-2 * theme::Margin, LobbyProgressBarView::Height},
                                                    .anchor = Anchor::TopEdge,
-                                                   .offset = {0, -TopMargin}});
+                                                   .offset = {0, -LobbyHeader::JourneyTop}});
     const auto stage = root.AddChild(
-        "Stage", Placement::Fill({.bottom = LobbyBottomPanelView::Height, .top = HeaderTop + HeaderHeight + 20}));
+        "Stage", Placement::Fill({.bottom = LobbyBottomPanelView::Height, .top = LobbyHeader::ContentTop}));
     const auto carousel = stage->AddChild("Carousel", {.offset = {0, CarouselY}});
     const auto buttons = stage->AddChild("Buttons", {.size = {640, 176}, .offset = {0, ButtonsY}});
     return root.Add<LobbyLibraryView>(LobbyLibraryView::Parts{

@@ -1,5 +1,6 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/layout/LinearLayout.h"
+#include "game/AudioModule/src/Infrastructure/ButtonTapSoundComponent.h"
 #include "game/GameCommon/src/Infrastructure/Views/LocalizedText.h"
 #include "game/Lobby/src/Feature/Prompts/AdLoadingView.h"
 #include "game/Lobby/src/Feature/Prompts/AskPopupView.h"
@@ -21,6 +22,8 @@ Handle<AskPopupView> BuildAskPopup(Node& root) {
         theme::TextButton(*popup.content, {.size = AnswerSize, .anchor = Anchor::BottomRight}, {.name = "Confirm"});
     LocalizedText::Attach(cancel.label, "ask_popup/no");
     LocalizedText::Attach(confirm.label, "ask_popup/yes");
+    AddTapSound(cancel.button);
+    AddTapSound(confirm.button);
 
     return root.Add<AskPopupView>(AskPopupView::Parts{.background = popup.background,
                                                       .confirmButton = confirm.button,

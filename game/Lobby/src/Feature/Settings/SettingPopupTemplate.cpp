@@ -1,3 +1,4 @@
+#include "game/AudioModule/src/Infrastructure/ButtonTapSoundComponent.h"
 #include "game/GameCommon/src/Infrastructure/LocalizationKeys.h"
 #include "game/GameCommon/src/Infrastructure/Views/LocalizedText.h"
 #include "game/Lobby/src/Feature/Settings/SettingPopupView.h"
@@ -38,6 +39,8 @@ Handle<SettingPopupView> BuildSettingPopup(Node& root) {
     LocalizedText::Attach(popup.title, SettingsTitle);
     Node& content = *popup.content;
     const auto goToLobby = content.AddChild("GoToLobby", Row(FirstButtonRow + 1, RowPitch));
+    const auto goToLobbyButton = AddButton(*goToLobby, Row(0), {.icon = "home"}, SettingsLevelButton);
+    AddTapSound(goToLobbyButton);
     return root.Add<SettingPopupView>(SettingPopupView::Parts{
         .closeBgBtn = popup.background,
         .rect = popup.card,
@@ -47,7 +50,7 @@ Handle<SettingPopupView> BuildSettingPopup(Node& root) {
         .supportBtn =
             AddButton(content, Row(FirstButtonRow),
                       {.name = "Support", .kind = theme::ButtonKind::Secondary, .icon = "mail"}, SettingsSupportBtn),
-        .goToLobbyBtn = AddButton(*goToLobby, Row(0), {.icon = "home"}, SettingsLevelButton),
+        .goToLobbyBtn = goToLobbyButton,
         .goToLobbyElement = goToLobby,
         .popUpAnimator = popup.animator});
 }

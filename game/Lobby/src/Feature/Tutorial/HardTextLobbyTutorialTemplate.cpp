@@ -2,6 +2,8 @@
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/graphics/FullWindow.h"
 #include "game/GameCommon/src/Infrastructure/Views/LocalizedText.h"
+#include "game/Lobby/src/Feature/BottomPanel/LobbyBottomPanelView.h"
+#include "game/Lobby/src/Feature/Library/LobbyHeader.h"
 #include "game/Lobby/src/Feature/Tutorial/HardTextLobbyTutorialView.h"
 #include "game/Theme/Theme.h"
 
@@ -10,6 +12,11 @@ namespace quillon {
 namespace {
 
 constexpr Seconds FadeTime = 0.3s;
+/// The middle of the library's carousel and buttons, which lie a little above the middle of the room between the
+/// header and the tabs, at any height of the window.
+constexpr float LibraryCenterY = -(LobbyHeader::ContentTop - LobbyBottomPanelView::Height) / 2 + 8;
+/// Round the journey bar.
+constexpr float JourneySpotlightTop = LobbyHeader::JourneyTop - 18;
 
 struct Page {
     /// The part of the lobby that stays lit.
@@ -58,10 +65,11 @@ Handle<HardTextLobbyTutorialView> BuildHardTextLobbyTutorial(Node& root) {
 
     const auto topMask = root.AddChild("TopMask", {});
     const std::array pages{
-        BuildPage(*topMask, "Library",
-                  {{.size = {960, 1210}, .offset = {0, -105}}, Anchor::Top, "piece", "lobby_tutorial/library"}),
+        BuildPage(
+            *topMask, "Library",
+            {{.size = {960, 1190}, .offset = {0, LibraryCenterY}}, Anchor::Top, "piece", "lobby_tutorial/library"}),
         BuildPage(root, "Journey",
-                  {{.size = {1020, 256}, .anchor = Anchor::Top, .offset = {0, -22}},
+                  {{.size = {1020, 256}, .anchor = Anchor::Top, .offset = {0, -JourneySpotlightTop}},
                    Anchor::Bottom,
                    "flag",
                    "lobby_tutorial/journey"}),
