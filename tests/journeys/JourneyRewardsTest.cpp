@@ -215,8 +215,12 @@ TEST_F(JourneyRewardsTest, ARefusedGiftStopsTheJourneyUntilItIsGiven) {
     EXPECT_EQ(HintBalance(), hints + owed.hints);
 }
 
-/// The save as it stands when the game stops, before the journey has caught up with it.
-class KilledDuringRewardsTest : public JourneyRewardsTest {
+/// The save as it stands when the game stops, before the journey has caught up with it. The kills are shared out
+/// over a few tests, which run side by side.
+class KilledDuringRewardsTest : public JourneyRewardsTest, public testing::WithParamInterface<int> {
+public:
+    static constexpr int Shares = 3;
+
 protected:
     void SetUp() override {
         JourneyRewardsTest::SetUp();
@@ -256,15 +260,16 @@ protected:
     Owed owed;
 };
 
-TEST_F(KilledDuringRewardsTest, NoRewardIsLostOrDoubled) {
+TEST_P(KilledDuringRewardsTest, NoRewardIsLostOrDoubled) {
     Restore();
     // Just before and after each change to the save, and in the middle of each popup.
     std::set<int> kills;
     for (const int change : PlayFor(600)) kills.insert({change - 40, change - 1, change + 1});
     ASSERT_GE(kills.size(), 6U) << "the rewards were not played";
 
+    int index = 0;
     for (const int kill : kills) {
-        if (kill < 0) continue;
+        if (kill < 0 || index++ % Shares != GetParam()) continue;
         Restore();
         PlayFor(kill);
         Kill();
@@ -275,6 +280,8 @@ TEST_F(KilledDuringRewardsTest, NoRewardIsLostOrDoubled) {
         for (const auto& puzzle : owed.puzzles) EXPECT_TRUE(Owns(puzzle)) << puzzle << ", killed at frame " << kill;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Share, KilledDuringRewardsTest, testing::Range(0, KilledDuringRewardsTest::Shares));
 
 }  // namespace
 }  // namespace quillon
