@@ -58,8 +58,8 @@ Task<> Records::FlushAsync() {
     while (!pending_.empty()) {
         try {
             co_await RunOnWorker(
-                [files = files_, folder = folder_, batch = std::exchange(pending_, {}), checked = checked_](
-                    const std::stop_token&) { Append(*files, folder, batch, *checked); });
+                [files = files_, folder = folder_, batch = std::exchange(pending_, {}),
+                 checked = checked_](const std::stop_token&) { Append(*files, folder, batch, *checked); });
         } catch (const FileError& error) {
             if (!std::exchange(failureReported_, true)) log::Warning("Records are being lost: {}", error.what());
         }

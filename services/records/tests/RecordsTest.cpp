@@ -47,13 +47,12 @@ TEST_F(RecordsTest, ALineCutShortByAnEarlierRunSwallowsNoNewOne) {
     loop.Stop();
     records.reset();
 
-    EXPECT_EQ(Read("push.jsonl"),
-              R"({"time":"2026-03-07T09:00:00Z","call":"regi)"
-              "\n"
-              R"({"time":"2026-03-07T09:00:00Z","call":"register","name":"","data":{}})"
-              "\n"
-              R"({"time":"2026-03-07T09:00:00.016667Z","call":"open","name":"","data":{}})"
-              "\n");
+    EXPECT_EQ(Read("push.jsonl"), R"({"time":"2026-03-07T09:00:00Z","call":"regi)"
+                                  "\n"
+                                  R"({"time":"2026-03-07T09:00:00Z","call":"register","name":"","data":{}})"
+                                  "\n"
+                                  R"({"time":"2026-03-07T09:00:00.016667Z","call":"open","name":"","data":{}})"
+                                  "\n");
 }
 
 }  // namespace
