@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "engine/storage/IFileSystem.h"
+#include "engine/storage/IPreferences.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
@@ -56,6 +58,8 @@ struct Save {
     DailyRewardProgression calendar;
     bool tutorialFinished = false;
     SettingsData settings;
+    /// A few, by key.
+    std::map<std::string, std::string> preferences;
 };
 
 struct Owner {
@@ -75,6 +79,8 @@ const Owner Owners[] = {
      }},
     {"device/userProfile/SettingsData",
      [](const Save& before, const Save& after) { EXPECT_EQ(after.settings, before.settings); }},
+    {"device/preferences.json",
+     [](const Save& before, const Save& after) { EXPECT_EQ(after.preferences, before.preferences); }},
 };
 
 bool HoldsTheWholeSave(const fs::path& file) {
@@ -87,9 +93,9 @@ protected:
     /// Three levels won with the pointer, their rewards, a calendar day and the music switched off.
     void Play() {
         StartPastTutorial();
-        const auto puzzle = Get<PuzzleCollection>()->Items.front()->id;
+        playedPuzzle = Get<PuzzleCollection>()->Items.front()->id;
         for (int level = 1; level <= 3; ++level) {
-            OpenLevel(puzzle, level);
+            OpenLevel(playedPuzzle, level);
             WinLevel();
             PlayPopups();
         }
@@ -146,6 +152,14 @@ protected:
         save.calendar = profile->GetGenericData().dailyRewardProgression;
         save.tutorialFinished = profile->GetGenericData().isTutorialCompleted;
         save.settings = profile->GetSettingsData();
+        const auto preferences = Get<IPreferences>();
+        save.preferences["ConsentAnswer"] = preferences->GetString("ConsentAnswer");
+        for (const auto* key : {"IsFirstStart", "MigrationKey"})
+            save.preferences[key] = std::to_string(preferences->GetInt(key));
+        for (int level = 1; level <= 3; ++level) {
+            const std::string key = fmt::format("Shuffle_Polies_{}_{}", playedPuzzle, level);
+            save.preferences[key] = preferences->GetString(key);
+        }
         return save;
     }
 
@@ -180,6 +194,7 @@ protected:
     }
 
     TempDir played;
+    std::string playedPuzzle;
     UtcTime playedUntil{};
     /// The damaged file as the launch found it.
     std::optional<std::string> harmed;
@@ -191,6 +206,8 @@ TEST_F(DamagedSaveTest, EachFileLosesNoMoreThanItHeldAndTheTwoKeysAreNamedAndKep
     const Save before = Saved();
     ASSERT_EQ(before.finishedLevels.size(), 3U);
     ASSERT_GT(before.calendar.CurrentDay, 0);
+    ASSERT_EQ(before.preferences.at("ConsentAnswer"), "accepted");
+    ASSERT_NE(before.preferences.at(fmt::format("Shuffle_Polies_{}_3", playedPuzzle)), "");
 
     const std::vector<fs::path> files = PlayedFiles();
     const auto first = [&](std::string_view prefix) {
