@@ -37,11 +37,12 @@ struct ToJson {
 
 }  // namespace
 
-Records::Records(const std::shared_ptr<DataFolder>& data, std::shared_ptr<IClock> clock)
-    : folder_(data->Records()), files_(data->Files()), clock_(std::move(clock)) {}
+Records::Records(const std::shared_ptr<DataFolder>& data, std::shared_ptr<IFileSystem> files,
+                 std::shared_ptr<IClock> clock)
+    : folder_(data->Records()), files_(std::move(files)), clock_(std::move(clock)) {}
 
 Records::~Records() {
-    if (!failureReported_) log::Guard([&] { Append(*files_, folder_, pending_); });
+    if (!failureReported_) log::Guard([&] { Append(*files_, folder_, pending_, *checked_); });
 }
 
 void Records::Write(const std::string& service, std::string_view call, std::string_view name,
@@ -56,8 +57,9 @@ Task<> Records::FlushAsync() {
     flushing_ = true;
     while (!pending_.empty()) {
         try {
-            co_await RunOnWorker([files = files_, folder = folder_, batch = std::exchange(pending_, {})](
-                                     const std::stop_token&) { Append(*files, folder, batch); });
+            co_await RunOnWorker(
+                [files = files_, folder = folder_, batch = std::exchange(pending_, {}),
+                 checked = checked_](const std::stop_token&) { Append(*files, folder, batch, *checked); });
         } catch (const FileError& error) {
             if (!std::exchange(failureReported_, true)) log::Warning("Records are being lost: {}", error.what());
         }
@@ -65,12 +67,19 @@ Task<> Records::FlushAsync() {
     flushing_ = false;
 }
 
-void Records::Append(IFileSystem& files, const Path& folder, const Batch& batch) {
+// A file that a crash or a damaged disk cut short ends inside a line, which must not swallow the next one.
+void Records::Append(IFileSystem& files, const Path& folder, const Batch& batch, std::set<std::string>& checked) {
     for (const auto& [service, lines] : batch) {
         const Path file = folder / (service + ".jsonl");
         const auto size = files.Size(file);
-        if (size && *size + lines.size() > MostBytes) files.Move(file, folder / (service + ".old.jsonl"));
+        const bool unchecked = !checked.contains(service);
+        if (size && *size + lines.size() > MostBytes) {
+            files.Move(file, folder / (service + ".old.jsonl"));
+        } else if (unchecked && size.value_or(0) > 0 && !files.Read(file).value_or("\n").ends_with('\n')) {
+            files.Append(file, "\n");
+        }
         files.Append(file, lines);
+        checked.insert(service);
     }
 }
 

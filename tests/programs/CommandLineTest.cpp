@@ -19,6 +19,9 @@ TEST_F(CommandLineTest, EachFailureIsOneLineThatNamesIt) {
     const std::string damaged = home / "damaged/backend.sqlite";
     std::filesystem::create_directory(home / "damaged");
     std::ofstream(damaged) << "no database";
+    const std::string lostKey = home / "lost-key/device-id";
+    std::filesystem::create_directory(home / "lost-key");
+    std::ofstream(lostKey) << "0123456789abcdef0123456789abcdef-00000000\n";
     const DataFolder taken(home / "taken");
 
     const struct {
@@ -43,6 +46,7 @@ TEST_F(CommandLineTest, EachFailureIsOneLineThatNamesIt) {
         {{drive, "--data-dir", taken.Root()}, 1, "already running"},
         {{drive, "--data-dir", home / "damaged"}, 1, damaged},
         {{"env", "SDL_VIDEODRIVER=offscreen", game, "--data-dir", home / "damaged"}, 1, damaged},
+        {{drive, "--data-dir", home / "lost-key"}, 1, lostKey},
         {{drive, "--data-dir", spare, "--seed", "-1"}, 2, "--seed"},
         {{drive, "--data-dir", spare, "--now", "yesterday"}, 2, "--now"},
     };
@@ -54,6 +58,13 @@ TEST_F(CommandLineTest, EachFailureIsOneLineThatNamesIt) {
         EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
         EXPECT_EQ(outcome.output, "");
     }
+    // Either holds the whole save, so neither is touched.
+    const auto bytes = [](const std::string& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes(damaged), "no database");
+    EXPECT_EQ(bytes(lostKey), "0123456789abcdef0123456789abcdef-00000000\n");
 }
 
 TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplayAndStoreNothing) {

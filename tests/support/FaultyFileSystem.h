@@ -1,13 +1,17 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "engine/storage/IFileSystem.h"
 
 namespace quillon {
 
-/// Passes operations on to another file system, counts them, and fails those that it is told to.
+/// Passes operations on to another file system, counts them, and fails those that it is told to. Workers may call
+/// it too.
 class FaultyFileSystem final : public IFileSystem {
 public:
     enum class Fault {
@@ -19,10 +23,16 @@ public:
 
     explicit FaultyFileSystem(std::shared_ptr<IFileSystem> files) : files_(std::move(files)) {}
 
+    /// The system's words for why an operation failed, in the error's message.
+    void FailWith(std::string reason) {
+        const std::scoped_lock lock(mutex_);
+        reason_ = std::move(reason);
+    }
+
     /// At the Nth operation from now, counted from 1.
     void FailAt(int nth, Fault fault = Fault::Error);
     /// At each operation that the rule picks by its name ("Read", "Write", ...) and its path.
-    void FailWhen(std::function<bool(std::string_view operation, const Path&)> rule) { rule_ = std::move(rule); }
+    void FailWhen(std::function<bool(std::string_view operation, const Path&)> rule);
     /// Ends all faults.
     void Heal();
 
@@ -48,8 +58,10 @@ private:
     std::function<bool(std::string_view, const Path&)> rule_;
     std::optional<int> failAt_;
     Fault fault_ = Fault::Error;
-    int count_ = 0;
-    bool failed_ = false;
+    std::mutex mutex_;
+    std::string reason_ = "Input/output error";
+    std::atomic<int> count_ = 0;
+    std::atomic<bool> failed_ = false;
 };
 
 }  // namespace quillon

@@ -7,6 +7,7 @@
 namespace quillon {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -114,6 +115,19 @@ TEST_F(ProfileTest, ADamagedFileIsReportedAndNotTrustedWhileTheOthersLoad) {
         EXPECT_EQ(game->Profile().GetUserData(), sound);
         EXPECT_THAT(FilesIn("userProfile"), IsEmpty());
     }
+}
+
+TEST_F(ProfileTest, ASectionThatTheBackendHoldsDamagedIsNamedAndTheOthersLoad) {
+    SetLaunches(3);
+    const UserData segment{.segmentName = "kept"};
+    game->Profile().SetUserData(segment);
+    Upload();
+    game->Await(game->Get<IBackendClient>().UpdateUserDataAsync({{"GenericData", R"({"levelLaunches":3,"regis)"}}));
+
+    Restart();
+    EXPECT_THAT(errors.Take(), ElementsAre(AllOf(HasSubstr("GenericData"), HasSubstr("not valid JSON"))));
+    EXPECT_EQ(Launches(), 0);
+    EXPECT_EQ(game->Profile().GetUserData(), segment);
 }
 
 TEST_F(ProfileTest, AFileThatCannotBeReadIsKeptForALaterRun) {

@@ -57,7 +57,7 @@ protected:
     std::shared_ptr<DataFolder> data = std::make_shared<DataFolder>(folder.Path());
     std::shared_ptr<FakeCards> cards = std::make_shared<FakeCards>();
     std::shared_ptr<LocalAdMediation> ads =
-        std::make_shared<LocalAdMediation>(std::make_shared<Records>(data, clock), cards);
+        std::make_shared<LocalAdMediation>(std::make_shared<Records>(data, data->Files(), clock), cards);
     std::vector<std::string> heard;
 
 private:

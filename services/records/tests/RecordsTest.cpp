@@ -11,7 +11,7 @@ protected:
 
     TempDir folder;
     std::shared_ptr<DataFolder> data = std::make_shared<DataFolder>(folder.Path());
-    std::shared_ptr<Records> records = std::make_shared<Records>(data, clock);
+    std::shared_ptr<Records> records = std::make_shared<Records>(data, data->Files(), clock);
 };
 
 TEST_F(RecordsTest, KeepOrderAndTypesAndLoseNothingAtTheQuit) {
@@ -37,6 +37,22 @@ TEST_F(RecordsTest, StayWithinTwoFilesOfBoundedSize) {
     EXPECT_EQ(data->Files()->List(data->Records()).size(), 2U);
     EXPECT_LE(Read("ads.old.jsonl").size(), Records::MostBytes);
     EXPECT_NE(Read("ads.jsonl").find(R"("name":"8")"), std::string::npos);
+}
+
+TEST_F(RecordsTest, ALineCutShortByAnEarlierRunSwallowsNoNewOne) {
+    data->Files()->Write(data->Records() / "push.jsonl", "{\"time\":\"2026-03-07T09:00:00Z\",\"call\":\"regi");
+    records->Write("push", "register");
+    Step();
+    records->Write("push", "open");
+    loop.Stop();
+    records.reset();
+
+    EXPECT_EQ(Read("push.jsonl"), R"({"time":"2026-03-07T09:00:00Z","call":"regi)"
+                                  "\n"
+                                  R"({"time":"2026-03-07T09:00:00Z","call":"register","name":"","data":{}})"
+                                  "\n"
+                                  R"({"time":"2026-03-07T09:00:00.016667Z","call":"open","name":"","data":{}})"
+                                  "\n");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ auto CreateContent(Container& container) {
     const auto dataFolder = container.Resolve<DataFolder>();
     return container.Instantiate<DownloadableContent>(
         [paths = container.Resolve<RemoteLoadPathProvider>()] { return paths->CdnUrl(); },
-        ContentCache(dataFolder->Files(), dataFolder->Device() / "content"));
+        ContentCache(container.Resolve<IFileSystem>(), dataFolder->Device() / "content"));
 }
 
 }  // namespace

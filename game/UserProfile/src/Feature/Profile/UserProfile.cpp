@@ -16,7 +16,13 @@ template <class Section>
 Section GetFormJson(const ProfileCache::Sections& texts, Section value = Section::Default()) {
     const auto text = texts.find(Section::SectionName);
     if (text != texts.end() && ProfileCache::HasContent(text->second)) {
-        log::Guard([&] { value = FromJson<Section>(text->second); });
+        try {
+            value = FromJson<Section>(text->second);
+        } catch (const std::exception& error) {
+            // The player sees the section start anew, so the line says which one and why.
+            log::Error("The saved {} cannot be read and starts from its default: {}", Section::SectionName,
+                       error.what());
+        }
     }
     return value;
 }
