@@ -3,8 +3,11 @@
 
 #include "bench/BenchGame.h"
 #include "engine/assets/IDownloadableContent.h"
+#include "game/DailyReward/src/Infrastructure/DailyPopUpData.h"
+#include "game/DailyReward/src/Infrastructure/IDailyModel.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
@@ -112,6 +115,46 @@ void StillLobby(benchmark::State& state) {
     state.counters["frames_drawn"] = lobby.framesPainted - paintedBefore;
 }
 BENCHMARK(StillLobby)->UseManualTime()->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+/// A minute of frames, with the next day's countdown running: on the lobby's calendar button, or in the calendar
+/// itself, whose selected day also takes a breath of 1.2 s every 3 s. The frames drawn a second, and the share of a
+/// core. Budget: one frame a second, under 1 %.
+void StillCountdown(benchmark::State& state) {
+    CrowdedLobby lobby;
+    const auto daily = lobby.game.Resolve<IDailyModel>();
+    daily->SetNextDay();
+    const auto windows = lobby.navigation.OpenWindows();
+    const bool open = std::ranges::find(windows, NavigationRoutes::DailyRewardPopup) != windows.end();
+    if (state.range(0) == 1 && !open) {
+        lobby.navigation
+            .NavigateAndWaitForClose(
+                NavigationRoutes::DailyRewardPopup,
+                {.parameters = {{NavigationParams::DailyPopUpData, DailyPopUpData{.Days = daily->Days()}}},
+                 .popupLayer = PopupLayer::Top})
+            .Detach();
+    } else if (state.range(0) == 0 && open) {
+        lobby.navigation.TryToClose(NavigationRoutes::DailyRewardPopup);
+    }
+    lobby.Frames(600);
+    const int paintedBefore = lobby.framesPainted;
+    double total = 0;
+    int frames = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const double time = SecondsOf([&] { lobby.Frame(); });
+        state.SetIterationTime(time);
+        total += time;
+        ++frames;
+    }
+    state.counters["percent_of_core"] = 100 * total / (frames / 60.0);
+    state.counters["frames_drawn_a_second"] = (lobby.framesPainted - paintedBefore) / (frames / 60.0);
+}
+BENCHMARK(StillCountdown)
+    ->ArgName("calendar")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3600)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillon
