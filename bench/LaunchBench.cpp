@@ -1,5 +1,4 @@
 #include <csignal>
-#include <fstream>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -8,6 +7,7 @@
 #include <unistd.h>
 
 #include "bench/BenchGame.h"
+#include "bench/ResidentMemory.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 
 namespace quillon {
@@ -79,14 +79,8 @@ public:
         while (clock_.Monotonic() < until) Read(until - clock_.Monotonic());
     }
 
-    /// The memory that it has resident.
-    double ResidentMiB() const {
-        std::ifstream status(fmt::format("/proc/{}/status", child_));
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-        }
-        throw std::runtime_error("The program has no memory to read");
-    }
+    /// The memory that it has resident, in MiB.
+    double ResidentMiB() const { return quillon::ResidentMiB(std::to_string(child_)); }
 
 private:
     bool Read(Seconds wait) {
@@ -183,9 +177,11 @@ void LobbyMemory(benchmark::State& state) {
             Launch game(Game(dataFolder.Path()));
             game.WaitFor(NavigationRoutes::LobbyScene.ToString() + " opened!");
             game.Drain(Settling);
-            state.counters["bare_window_mib"] = bare.ResidentMiB();
-            state.counters["lobby_mib"] = game.ResidentMiB();
-            state.counters["over_bare_mib"] = game.ResidentMiB() - bare.ResidentMiB();
+            const double bareMiB = bare.ResidentMiB();
+            const double lobbyMiB = game.ResidentMiB();
+            state.counters["bare_window_mib"] = bareMiB;
+            state.counters["lobby_mib"] = lobbyMiB;
+            state.counters["over_bare_mib"] = lobbyMiB - bareMiB;
         }
     });
 }

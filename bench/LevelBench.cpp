@@ -1,8 +1,7 @@
-#include <fstream>
-
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
+#include "bench/ResidentMemory.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
@@ -46,14 +45,6 @@ struct StartedGame : BenchGame {
 
     LevelData level = std::ranges::max(BuiltLevels(), {}, &LevelData::actions);
 };
-
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
 
 template <class Work>
 double SecondsOf(Work work) {

@@ -98,10 +98,8 @@ void CarouselDragFrame(benchmark::State& state) {
 }
 BENCHMARK(CarouselDragFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
-/// A minute of a lobby that nobody touches: its share of a core at 60 frames a second, and the frames it draws.
-/// Budget: under 1 % and none.
-void StillLobby(benchmark::State& state) {
-    CrowdedLobby lobby;
+/// Runs a frame an iteration, 60 to a second: the share of a core that they take, and the frames that they draw.
+void MeasureStill(benchmark::State& state, CrowdedLobby& lobby) {
     const int paintedBefore = lobby.framesPainted;
     double total = 0;
     int frames = 0;
@@ -111,50 +109,38 @@ void StillLobby(benchmark::State& state) {
         total += time;
         ++frames;
     }
-    state.counters["percent_of_core"] = 100 * total / (frames / 60.0);
+    const double seconds = frames / 60.0;
+    state.counters["percent_of_core"] = 100 * total / seconds;
     state.counters["frames_drawn"] = lobby.framesPainted - paintedBefore;
+    state.counters["frames_drawn_a_second"] = (lobby.framesPainted - paintedBefore) / seconds;
+}
+
+/// A minute of a lobby that nobody touches. Budget: under 1 % of a core, and no frame drawn.
+void StillLobby(benchmark::State& state) {
+    CrowdedLobby lobby;
+    MeasureStill(state, lobby);
 }
 BENCHMARK(StillLobby)->UseManualTime()->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
-/// A minute of frames, with the next day's countdown running: on the lobby's calendar button, or in the calendar
-/// itself, whose selected day also takes a breath of 1.2 s every 3 s. The frames drawn a second, and the share of a
-/// core. Budget: one frame a second, under 1 %.
+/// A minute of the calendar over that lobby, with the next day's countdown running. Its selected day also takes a
+/// breath of 1.2 s every 3 s. Budget: the countdown adds one frame a second.
 void StillCountdown(benchmark::State& state) {
     CrowdedLobby lobby;
     const auto daily = lobby.game.Resolve<IDailyModel>();
     daily->SetNextDay();
     const auto windows = lobby.navigation.OpenWindows();
-    const bool open = std::ranges::find(windows, NavigationRoutes::DailyRewardPopup) != windows.end();
-    if (state.range(0) == 1 && !open) {
+    if (std::ranges::find(windows, NavigationRoutes::DailyRewardPopup) == windows.end()) {
         lobby.navigation
             .NavigateAndWaitForClose(
                 NavigationRoutes::DailyRewardPopup,
                 {.parameters = {{NavigationParams::DailyPopUpData, DailyPopUpData{.Days = daily->Days()}}},
                  .popupLayer = PopupLayer::Top})
             .Detach();
-    } else if (state.range(0) == 0 && open) {
-        lobby.navigation.TryToClose(NavigationRoutes::DailyRewardPopup);
     }
     lobby.Frames(600);
-    const int paintedBefore = lobby.framesPainted;
-    double total = 0;
-    int frames = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const double time = SecondsOf([&] { lobby.Frame(); });
-        state.SetIterationTime(time);
-        total += time;
-        ++frames;
-    }
-    state.counters["percent_of_core"] = 100 * total / (frames / 60.0);
-    state.counters["frames_drawn_a_second"] = (lobby.framesPainted - paintedBefore) / (frames / 60.0);
+    MeasureStill(state, lobby);
 }
-BENCHMARK(StillCountdown)
-    ->ArgName("calendar")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(3600)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(StillCountdown)->UseManualTime()->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillon
