@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
+#include "bench/ResidentMemory.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
@@ -84,6 +85,28 @@ void PlacingFrame(benchmark::State& state) {
     state.counters["slowest_ms"] = slowest * 1000;
 }
 BENCHMARK(PlacingFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// The memory of the whole game after 10 levels opened, won and closed, and after 100: the shipped levels in turn.
+/// Budget: flat.
+void MemoryOverLevels(benchmark::State& state) {
+    StartedGame run;
+    const auto levels = BuiltLevels();
+    BoardPlayer hand(run.game, [&] { run.Frame(); });
+    double afterTen = 0;
+    for (int played = 0; [[maybe_unused]] auto iteration : state) {
+        run.level = levels[played % levels.size()];
+        run.OpenLevel();
+        run.Frames(90);
+        hand.SolveLevel();
+        run.Frames(120);
+        run.CloseLevel();
+        if (++played == 10) afterTen = ResidentMiB();
+    }
+    state.counters["after_10_mib"] = afterTen;
+    state.counters["after_100_mib"] = ResidentMiB();
+    state.counters["growth_mib"] = ResidentMiB() - afterTen;
+}
+BENCHMARK(MemoryOverLevels)->Iterations(100)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace quillon

@@ -3,8 +3,11 @@
 
 #include "bench/BenchGame.h"
 #include "engine/assets/IDownloadableContent.h"
+#include "game/DailyReward/src/Infrastructure/DailyPopUpData.h"
+#include "game/DailyReward/src/Infrastructure/IDailyModel.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
@@ -95,10 +98,8 @@ void CarouselDragFrame(benchmark::State& state) {
 }
 BENCHMARK(CarouselDragFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
-/// A minute of a lobby that nobody touches: its share of a core at 60 frames a second, and the frames it draws.
-/// Budget: under 1 % and none.
-void StillLobby(benchmark::State& state) {
-    CrowdedLobby lobby;
+/// Runs a frame an iteration, 60 to a second: the share of a core that they take, and the frames that they draw.
+void MeasureStill(benchmark::State& state, CrowdedLobby& lobby) {
     const int paintedBefore = lobby.framesPainted;
     double total = 0;
     int frames = 0;
@@ -108,10 +109,38 @@ void StillLobby(benchmark::State& state) {
         total += time;
         ++frames;
     }
-    state.counters["percent_of_core"] = 100 * total / (frames / 60.0);
+    const double seconds = frames / 60.0;
+    state.counters["percent_of_core"] = 100 * total / seconds;
     state.counters["frames_drawn"] = lobby.framesPainted - paintedBefore;
+    state.counters["frames_drawn_a_second"] = (lobby.framesPainted - paintedBefore) / seconds;
+}
+
+/// A minute of a lobby that nobody touches. Budget: under 1 % of a core, and no frame drawn.
+void StillLobby(benchmark::State& state) {
+    CrowdedLobby lobby;
+    MeasureStill(state, lobby);
 }
 BENCHMARK(StillLobby)->UseManualTime()->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+/// A minute of the calendar over that lobby, with the next day's countdown running. Its selected day also takes a
+/// breath of 1.2 s every 3 s. Budget: the countdown adds one frame a second.
+void StillCountdown(benchmark::State& state) {
+    CrowdedLobby lobby;
+    const auto daily = lobby.game.Resolve<IDailyModel>();
+    daily->SetNextDay();
+    const auto windows = lobby.navigation.OpenWindows();
+    if (std::ranges::find(windows, NavigationRoutes::DailyRewardPopup) == windows.end()) {
+        lobby.navigation
+            .NavigateAndWaitForClose(
+                NavigationRoutes::DailyRewardPopup,
+                {.parameters = {{NavigationParams::DailyPopUpData, DailyPopUpData{.Days = daily->Days()}}},
+                 .popupLayer = PopupLayer::Top})
+            .Detach();
+    }
+    lobby.Frames(600);
+    MeasureStill(state, lobby);
+}
+BENCHMARK(StillCountdown)->UseManualTime()->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillon

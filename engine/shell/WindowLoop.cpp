@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/shell/Desktop.h"
 #include "engine/shell/sdl/Window.h"
 #include "engine/tasks/Workers.h"
@@ -61,7 +62,8 @@ void WindowLoop::RunFrame() {
     if (draws) {
         renderer_.Draw(painter_.Paint());
         window_.Present();
-        ++framesDrawn_;
+        // Marks the end of the launch for whoever times it.
+        if (++framesDrawn_ == 1) log::Info("First frame drawn");
     }
     if (draws || scene_.GetInput().IsBusy() || loop.GetWorkers().IsBusy()) lastActivity_ = frameStart_;
 }

@@ -55,6 +55,7 @@ TEST(Architecture, EachRuleCatchesItsBreach) {
         {"game/Lobby/src/Infrastructure/A.h", R"("game/Lobby/src/Feature/B.h")"},
         {"game/Lobby/src/Feature/A.cpp", R"("game/Lobby/src/Feature/LobbyInstaller.h")"},
         {"engine/shell/Engine.cpp", "<SDL.h>"},
+        {"bench/LobbyBench.cpp", "<SDL.h>"},
         {"engine/render/Texture.cpp", "<GLES3/gl3.h>"},
         {"services/ads/A.cpp", "<curl/curl.h>"},
         {"game/Lobby/tests/ATest.cpp", "<sqlite3.h>"},

@@ -44,12 +44,18 @@ const std::map<Path, std::set<Path>> EngineLayers{
 struct Library {
     std::vector<Path> headers;
     Path folder;
+    /// Another folder that may see it.
+    Path also = {};
 };
 
 const std::vector<Library> ConfinedLibraries{
-    {{"SDL"}, "engine/shell/sdl/"},         {{"GL/", "GLES", "EGL/"}, "engine/render/gl/"},
-    {{"curl/"}, "engine/net/curl/"},        {{"sqlite3", "SQLiteCpp/"}, "services/backend/sqlite/"},
-    {{"sodium"}, "engine/storage/crypto/"}, {{"unicode/"}, "engine/cultures/"},
+    // The bare window, against which the launch is measured, is the engine's yardstick and no part of it.
+    {{"SDL"}, "engine/shell/sdl/", "bench/BareWindow/"},
+    {{"GL/", "GLES", "EGL/"}, "engine/render/gl/"},
+    {{"curl/"}, "engine/net/curl/"},
+    {{"sqlite3", "SQLiteCpp/"}, "services/backend/sqlite/"},
+    {{"sodium"}, "engine/storage/crypto/"},
+    {{"unicode/"}, "engine/cultures/"},
     {{"imgui"}, "engine/console/"},
 };
 
@@ -72,9 +78,10 @@ bool Allows(const std::map<Path, std::set<Path>>& layers, Path from, Path to) {
 }
 
 Verdict JudgeLibrary(Path file, Path header) {
-    for (const auto& [headers, folder] : ConfinedLibraries) {
+    for (const auto& [headers, folder, also] : ConfinedLibraries) {
         const bool matches = std::ranges::any_of(headers, [&](Path start) { return header.starts_with(start); });
-        if (matches && !file.starts_with(folder)) return "only " + std::string(folder) + " sees this library";
+        const bool seen = file.starts_with(folder) || (!also.empty() && file.starts_with(also));
+        if (matches && !seen) return "only " + std::string(folder) + " sees this library";
     }
     const bool sharedHeader = file.ends_with(".h") && !IsTest(file) && !file.starts_with("engine/json/");
     if (header == "nlohmann/json.hpp" && sharedHeader) return "a header takes nlohmann/json_fwd.hpp at most";

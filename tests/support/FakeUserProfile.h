@@ -24,6 +24,8 @@ public:
     UpdatedUserData GetUpdatedUserData() const override { return updatedUser; }
     void SetUpdatedUserData(const UpdatedUserData& section) override { updatedUser = section; }
 
+    Subscription HoldWrites() override { return {}; }
+
     Task<> Initialize(CancellationToken) override { return {}; }
     Task<> UploadCachedData() override { return {}; }
 

@@ -68,6 +68,29 @@ TEST_F(ProfileTest, CopiesShareTheirListsButOnlySettingSaves) {
     EXPECT_THAT(game->Profile().GetGenericPuzzlesProgression().puzzlesProgresses, IsEmpty());
 }
 
+TEST_F(ProfileTest, AHeldSectionIsWrittenOnceAndBeforeAnyOtherSection) {
+    std::vector<std::string> written;
+    game->disk->FailWhen([&](std::string_view operation, const Path& path) {
+        if (operation == "Write") written.push_back(path.stem());
+        return false;
+    });
+    {
+        const Subscription held = game->Profile().HoldWrites();
+        SetLaunches(1);
+        SetLaunches(2);
+        EXPECT_THAT(written, IsEmpty());
+        game->Profile().SetUserData({.segmentName = "b"});
+        EXPECT_THAT(written, ElementsAre("GenericData", "UserData"));
+        SetLaunches(3);
+        SetLaunches(4);
+    }
+    EXPECT_THAT(written, ElementsAre("GenericData", "UserData", "GenericData"));
+
+    Restart();
+    EXPECT_EQ(Launches(), 4);
+    EXPECT_EQ(game->Profile().GetUserData().segmentName, "b");
+}
+
 TEST_F(ProfileTest, SettingsStayOnTheDeviceWhileOtherSectionsMoveToTheBackend) {
     game->Profile().SetSettingsData({.isSoundsOn = true});
     SetLaunches(3);

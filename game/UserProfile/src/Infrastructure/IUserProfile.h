@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/tasks/Task.h"
 #include "game/UserProfile/src/Infrastructure/Profile/GenericData.h"
 #include "game/UserProfile/src/Infrastructure/Profile/GenericPuzzlesProgression.h"
@@ -13,7 +14,8 @@ namespace quillon {
 /// The player's saved state, in sections: take a copy, change it, and set the whole section back.
 ///
 /// Copies share their lists, so a change inside a list is seen by everyone at once. Only setting saves it: on the
-/// device before the call returns, and on the backend with the next upload. Both throw until `Inited`.
+/// device before the call returns (or when `HoldWrites` ends), and on the backend with the next upload. Both throw
+/// until `Inited`.
 class IUserProfile {
 public:
     virtual ~IUserProfile() = default;
@@ -36,6 +38,11 @@ public:
     virtual void SetSettingsData(const SettingsData& section) = 0;
     virtual UpdatedUserData GetUpdatedUserData() const = 0;
     virtual void SetUpdatedUserData(const UpdatedUserData& section) = 0;
+
+    /// Until the result goes, a section that is set again and again is written once, at the end. For a step that
+    /// changes one section in several places: it costs one write, and a kill leaves all of it or none. Setting
+    /// another section meanwhile writes the waiting one first.
+    virtual Subscription HoldWrites() = 0;
 
     /// Loads the sections and starts the periodic upload; call it after the sign-in. A failure is logged and leaves
     /// `Inited` false.

@@ -14,6 +14,7 @@
 #include "game/Gameplay/src/Infrastructure/Hints/HintModel.h"
 #include "game/Gameplay/src/Infrastructure/Model/TableConfig.h"
 #include "game/ProjectItems/src/Infrastructure/Levels/LevelData.h"
+#include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 
 namespace quillon {
 
@@ -21,12 +22,14 @@ TablePresenter::TablePresenter(std::shared_ptr<IPolyominoBuilder> polyominoBuild
                                std::shared_ptr<GameTableModel> gameTableModel,
                                std::shared_ptr<GamePlayerActionsDispatcher> actionsDispatcher,
                                std::shared_ptr<HintModel> hintModel, std::shared_ptr<GameStateModel> gameStateModel,
-                               std::shared_ptr<IPreferences> preferences, std::shared_ptr<Random> random)
+                               std::shared_ptr<IUserProfile> userProfile, std::shared_ptr<IPreferences> preferences,
+                               std::shared_ptr<Random> random)
     : polyominoBuilder_(std::move(polyominoBuilder)),
       gameTableModel_(std::move(gameTableModel)),
       actionsDispatcher_(std::move(actionsDispatcher)),
       hintModel_(std::move(hintModel)),
       gameStateModel_(std::move(gameStateModel)),
+      userProfile_(std::move(userProfile)),
       shuffler_(std::move(preferences), random),
       random_(std::move(random)) {}
 
@@ -181,6 +184,8 @@ void TablePresenter::OnGameStateChanged(GameState state) const {
 }
 
 void TablePresenter::OnPolyCellsSnappedToGrid(const Handle<IPolyHolder>& poly, const MoveData& move) const {
+    // The move's count and the board's progress are parts of one section.
+    const Subscription saving = userProfile_->HoldWrites();
     actionsDispatcher_->TryToIncrementMoveCounter(move);
     gameTableModel_->UpdatePolyPositions(poly->Model().colorIndex, {poly}, move.newPosition);
 }

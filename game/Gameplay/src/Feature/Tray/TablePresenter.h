@@ -18,6 +18,7 @@ struct FieldData;
 class GamePlayerActionsDispatcher;
 class HintModel;
 class IPolyominoBuilder;
+class IUserProfile;
 class TableGroupView;
 class TableView;
 
@@ -27,8 +28,8 @@ class TablePresenter final : public IEntryExitAnimated, public TaskOwner {
 public:
     TablePresenter(std::shared_ptr<IPolyominoBuilder> polyominoBuilder, std::shared_ptr<GameTableModel> gameTableModel,
                    std::shared_ptr<GamePlayerActionsDispatcher> actionsDispatcher, std::shared_ptr<HintModel> hintModel,
-                   std::shared_ptr<GameStateModel> gameStateModel, std::shared_ptr<IPreferences> preferences,
-                   std::shared_ptr<Random> random);
+                   std::shared_ptr<GameStateModel> gameStateModel, std::shared_ptr<IUserProfile> userProfile,
+                   std::shared_ptr<IPreferences> preferences, std::shared_ptr<Random> random);
 
     /// After the field's and the hint model's, and before the first colour is selected.
     void Initialize(Handle<BaseGameplayView> view, const FieldData& fieldData, bool shufflePolies);
@@ -80,6 +81,7 @@ private:
     std::shared_ptr<GamePlayerActionsDispatcher> actionsDispatcher_;
     std::shared_ptr<HintModel> hintModel_;
     std::shared_ptr<GameStateModel> gameStateModel_;
+    std::shared_ptr<IUserProfile> userProfile_;
     Shuffler shuffler_;
     std::shared_ptr<Random> random_;
 

@@ -46,7 +46,24 @@ ProfileCache::ProfileCache(const std::shared_ptr<DeviceStorage>& storage, std::s
 
 void ProfileCache::Write(const std::string& section, std::string text) {
     unsaved_[section] = std::move(text);
+    if (holds_ > 0 && held_.value_or(section) == section) {
+        held_ = section;
+        return;
+    }
+    if (const auto waiting = std::exchange(held_, std::nullopt);
+        waiting && folder_.Write(*waiting, unsaved_[*waiting])) {
+        unsaved_.erase(*waiting);
+    }
     WriteUnsaved();
+}
+
+Subscription ProfileCache::HoldWrites() {
+    ++holds_;
+    return Subscription([self = SharedFrom(this)] {
+        if (--self->holds_ > 0) return;
+        self->held_.reset();
+        self->WriteUnsaved();
+    });
 }
 
 void ProfileCache::WriteUnsaved() {

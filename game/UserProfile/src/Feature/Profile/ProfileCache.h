@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/tasks/Task.h"
 #include "game/UserProfile/src/Feature/CacheFolder.h"
 #include "services/backend/IBackendClient.h"
@@ -24,6 +26,10 @@ public:
 
     /// What the disk will not take is kept in memory, and goes with the next write or upload.
     void Write(const std::string& section, std::string text);
+
+    /// Until the result goes, the writes of one section wait in memory, and the last of them is written then. A write
+    /// of another section writes the waiting one first, so the files change in the order of the calls.
+    Subscription HoldWrites();
 
     /// Gives a disk that fails a little time, as going without a file means going back to an older copy.
     Task<Sections> LoadAsync(CancellationToken token);
@@ -46,6 +52,8 @@ private:
     std::shared_ptr<IBackendClient> backend_;
     Sections unsaved_;
     Task<> lastUpload_;
+    int holds_ = 0;
+    std::optional<std::string> held_;
 };
 
 /// Logs the exception that is being handled.

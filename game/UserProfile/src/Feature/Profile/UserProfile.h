@@ -35,6 +35,8 @@ public:
     UpdatedUserData GetUpdatedUserData() const override;
     void SetUpdatedUserData(const UpdatedUserData& section) override;
 
+    Subscription HoldWrites() override { return cache_->HoldWrites(); }
+
     Task<> Initialize(CancellationToken token) override;
     Task<> UploadCachedData() override { return cache_->UploadAsync(); }
 
