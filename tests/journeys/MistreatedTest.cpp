@@ -93,6 +93,7 @@ protected:
             Step(chance_.Range(1, 30));
             Watch();
             if (HasFailure()) return;
+            if (input % 10'000 == 9'999) std::cout << fmt::format("{} inputs, {} restarts\n", input + 1, restarts_);
         }
         // What a network that was down still reports comes in before the fixture's last look at the log.
         networkUp_ = true;
@@ -184,15 +185,19 @@ protected:
              cells[chance_.Range(0, static_cast<int>(cells.size()))].Center());
     }
 
-    /// As one who knows the solution, so that levels are won now and then.
+    /// As one who knows the solution, so that levels are won now and then. The places of a shape may all be taken
+    /// by wrong pieces, and a piece in hand may be dropped by the game meanwhile: then it goes where it may.
     void PlaceAPiece() {
         if (!IsPlaying()) return;
         BoardPlayer player = Player();
         const Polies waiting = player.Pieces(Table);
         if (waiting.empty()) return;
-        if (player.Take(*waiting[chance_.Range(0, static_cast<int>(waiting.size()))]) && IsPlaying()) {
-            const auto held = player.Held();
-            player.CarryTo(*player.FreePlaceFor(*held));
+        try {
+            if (player.Take(*waiting[chance_.Range(0, static_cast<int>(waiting.size()))]) && IsPlaying())
+                player.CarryTo(*player.FreePlaceFor(*player.Held()));
+        } catch (const DeadHandleError&) {
+        } catch (const std::runtime_error& error) {
+            if (std::string_view(error.what()).find("No place is free") == std::string_view::npos) throw;
         }
         if (IsPlaying()) player.Release();
         driver->Release();
