@@ -196,6 +196,8 @@ protected:
             if (player.Take(*waiting[chance_.Range(0, static_cast<int>(waiting.size()))]) && IsPlaying())
                 player.CarryTo(*player.FreePlaceFor(*player.Held()));
         } catch (const DeadHandleError&) {
+            // The game has let go of it.
+            return driver->Release();
         } catch (const std::runtime_error& error) {
             if (std::string_view(error.what()).find("No place is free") == std::string_view::npos) throw;
         }
