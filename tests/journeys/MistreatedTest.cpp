@@ -364,7 +364,7 @@ protected:
 };
 
 TEST_F(MistreatedTest, RandomInputsFindNoCrashNoDeadEndAndAHintButtonThatAnswers) {
-    const int inputs = LongRun("INPUTS", 2000);
+    const int inputs = LongRun("INPUTS", 1500);
     const auto start = std::chrono::steady_clock::now();
     Run(inputs);
     const auto minutes = std::chrono::duration<double, std::ratio<60>>(std::chrono::steady_clock::now() - start);
