@@ -1,5 +1,6 @@
 #include "app/driver/VisibleNodes.h"
 
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,17 +14,28 @@
 namespace quillon {
 namespace {
 
-using Paths = std::unordered_map<const Node*, std::string>;
-
-void CollectPaths(const Node& parent, const std::string& prefix, Paths& paths) {
-    std::unordered_map<std::string_view, int> counts;
-    for (const Node& child : parent.Children()) {
-        const int count = ++counts[child.Name()];
-        const std::string path = prefix + child.Name() + (count > 1 ? fmt::format("#{}", count) : "");
-        paths[&child] = path;
-        CollectPaths(child, path + '/', paths);
+/// Paths of the nodes asked for and of their ancestors only, since most of a scene is out of sight.
+class Paths {
+public:
+    const std::string& Of(const Node& node) {
+        if (const auto found = paths_.find(&node); found != paths_.end()) return found->second;
+        const Handle<Node> parent = node.Parent();
+        std::string path = parent && parent->Parent() ? Of(*parent) + '/' : std::string();
+        path += node.Name();
+        if (parent) {
+            int count = 0;
+            for (const Node& sibling : parent->Children()) {
+                count += sibling.Name() == node.Name() ? 1 : 0;
+                if (&sibling == &node) break;
+            }
+            if (count > 1) path += fmt::format("#{}", count);
+        }
+        return paths_.emplace(&node, std::move(path)).first->second;
     }
-}
+
+private:
+    std::unordered_map<const Node*, std::string> paths_;
+};
 
 bool IsVisible(const DrawOrder::GraphicEntry& entry) {
     const auto& [graphic, scope, seen] = entry;
@@ -51,13 +63,22 @@ std::vector<const Node*> NodesInView(Scene& scene) {
     return nodes;
 }
 
+/// Demangling is slow, and a scene holds few classes.
+const std::string& ClassName(const Component& component) {
+    static std::unordered_map<std::type_index, std::string> names;
+    const std::type_index type = typeid(component);
+    auto found = names.find(type);
+    if (found == names.end()) found = names.emplace(type, TypeName(type)).first;
+    return found->second;
+}
+
 VisibleNode Describe(const Node& node, std::string path) {
     const Viewport& viewport = node.GetScene().GetViewport();
     const Vec2 bottomLeft = viewport.ToWindow(node.WorldRect().min);
     const Vec2 topRight = viewport.ToWindow(node.WorldRect().max);
     VisibleNode described{.path = std::move(path), .rect = {{bottomLeft.x, topRight.y}, {topRight.x, bottomLeft.y}}};
 
-    for (const Component& component : node.Components()) described.components.push_back(TypeName(typeid(component)));
+    for (const Component& component : node.Components()) described.components.push_back(ClassName(component));
     if (const auto text = node.Get<Text>(); text && text->IsRunning()) described.text = text->GetText();
     if (const auto image = node.Get<Image>(); image && image->IsRunning() && image->GetSprite()) {
         described.sprite = image->GetSprite().name;
@@ -72,9 +93,10 @@ VisibleNode Describe(const Node& node, std::string path) {
 
 std::vector<VisibleNode> VisibleNodes(Scene& scene) {
     Paths paths;
-    CollectPaths(scene.Root(), "", paths);
+    const std::vector<const Node*> nodes = NodesInView(scene);
     std::vector<VisibleNode> described;
-    for (const Node* node : NodesInView(scene)) described.push_back(Describe(*node, std::move(paths.at(node))));
+    described.reserve(nodes.size());
+    for (const Node* node : nodes) described.push_back(Describe(*node, paths.Of(*node)));
     return described;
 }
 
