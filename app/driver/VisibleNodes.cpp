@@ -58,7 +58,12 @@ VisibleNode Describe(const Node& node, std::string path) {
     VisibleNode described{.path = std::move(path), .rect = {{bottomLeft.x, topRight.y}, {topRight.x, bottomLeft.y}}};
 
     for (const Component& component : node.Components()) described.components.push_back(TypeName(typeid(component)));
-    if (const auto text = node.Get<Text>(); text && text->IsRunning()) described.text = text->GetText();
+    if (const auto text = node.Get<Text>(); text && text->IsRunning()) {
+        described.text = text->GetText();
+        described.fits = text->Fits();
+        const float scale = node.Size().y > 0 ? node.WorldRect().Height() / node.Size().y : 1;
+        described.fontSize = text->ShownFontSize() * scale;
+    }
     if (const auto image = node.Get<Image>(); image && image->IsRunning() && image->GetSprite()) {
         described.sprite = image->GetSprite().name;
     }
