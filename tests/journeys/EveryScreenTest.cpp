@@ -6,6 +6,7 @@
 #include "game/AdvertisementModule/src/Infrastructure/IAdInterstitialController.h"
 #include "game/AdvertisementModule/src/Infrastructure/IAdvertisement.h"
 #include "game/DebugPanel/src/Infrastructure/IDebugPanelProvider.h"
+#include "game/ErrorsModule/src/Feature/ErrorPopupPresenter.h"
 #include "game/GameCommon/src/Infrastructure/Extensions/EventCaller.h"
 #include "game/GameCommon/src/Infrastructure/Levels/LevelProgressHelper.h"
 #include "game/GameCommon/src/Infrastructure/Loading/ILoadingPopupService.h"
@@ -48,6 +49,9 @@ std::vector<Shape> AllShapes() {
     }
     return shapes;
 }
+
+/// Nothing in the game opens the error popup yet: a route of this test's own shows it.
+constexpr Route Oops = Route::Popup("Error Popup");
 
 /// The smallest target a finger can be trusted to hit, in canvas units.
 constexpr float SmallestTarget = 130;
@@ -310,6 +314,10 @@ TEST_P(EveryScreenTest, UpdatesAndALostConnection) {
                         minimum, recommended));
         options.settings = Settings::Parse(R"({"local": {"titleFile": "title.json"}})", dataFolder / "settings.json");
     };
+    extraBindings = [](Container& container) {
+        BindRoute<ErrorPopupPresenter>(
+            container, Oops, [](Container& game) -> Container& { return *game.Resolve<Container>("ErrorsModule"); });
+    };
     LaunchWatched();
     driver->SetNetworkUp(false);
     AnswerConsent();
@@ -319,6 +327,7 @@ TEST_P(EveryScreenTest, UpdatesAndALostConnection) {
     errors.Take();
     driver->SetNetworkUp(true);
     FinishStartUp();
+    OpenAndLook(Oops);
 
     requireVersions(options.application.version, "900");
     Quit();
@@ -337,7 +346,7 @@ TEST_P(EveryScreenTest, UpdatesAndALostConnection) {
     StepFor(1.5s);
     Inspect("force-update");
 
-    ExpectSeen({ConnectionErrorPopup, UpdatePopup, ForceUpdatePopup});
+    ExpectSeen({ConnectionErrorPopup, Oops, UpdatePopup, ForceUpdatePopup});
 }
 
 TEST_P(EveryScreenTest, TheAdsAndTheVideoThatPaysForAHint) {
