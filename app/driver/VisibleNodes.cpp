@@ -61,8 +61,7 @@ VisibleNode Describe(const Node& node, std::string path) {
     if (const auto text = node.Get<Text>(); text && text->IsRunning()) {
         described.text = text->GetText();
         described.fits = text->Fits();
-        const float scale = node.Size().y > 0 ? node.WorldRect().Height() / node.Size().y : 1;
-        described.fontSize = text->ShownFontSize() * scale;
+        described.fontSize = text->ShownFontSize();
     }
     if (const auto image = node.Get<Image>(); image && image->IsRunning() && image->GetSprite()) {
         described.sprite = image->GetSprite().name;

@@ -20,7 +20,7 @@ struct VisibleNode {
     std::optional<std::string> text;
     /// For a text, whether it reads whole within `rect`: nothing reaches beyond it and no word is split.
     std::optional<bool> fits;
-    /// For a text, the size that it is drawn at after shrinking to fit, in canvas units.
+    /// For a text, its size after shrinking to fit, before any scale of its node or above.
     std::optional<float> fontSize;
     std::optional<std::string> sprite;
     std::optional<Color> color;
