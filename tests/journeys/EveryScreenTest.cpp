@@ -4,6 +4,7 @@
 #include "engine/storage/DiskFileSystem.h"
 #include "engine/tasks/FrameLoop.h"
 #include "game/AdvertisementModule/src/Infrastructure/IAdInterstitialController.h"
+#include "game/AdvertisementModule/src/Infrastructure/IAdRewardedController.h"
 #include "game/AdvertisementModule/src/Infrastructure/IAdvertisement.h"
 #include "game/DebugPanel/src/Infrastructure/IDebugPanelProvider.h"
 #include "game/ErrorsModule/src/Feature/ErrorPopupPresenter.h"
@@ -134,9 +135,12 @@ protected:
         const std::string& text = *node.text;
         if (!node.fits.value_or(true)) Report(fmt::format("\"{}\" does not fit {}", text, node.path), screen);
         if (!text.empty() && node.fontSize && std::round(*node.fontSize) < SmallestFont)
-            Report(fmt::format("\"{}\" in {} is drawn at {:.0f} units", text, node.path, *node.fontSize), screen);
+            Report(fmt::format("\"{}\" in {} is set at {:.0f} units", text, node.path, *node.fontSize), screen);
         if (TextIds().contains(text) || std::regex_search(text, id))
             Report(fmt::format("{} shows the raw id \"{}\"", node.path, text), screen);
+        // A label that keeps to a text id is due a text.
+        if (text.empty() && std::ranges::count(node.components, "LocalizedText"))
+            Report(fmt::format("{} shows nothing", node.path), screen);
         if (std::regex_search(text, placeholder))
             Report(fmt::format("{} leaves a place unfilled in \"{}\"", node.path, text), screen);
     }
@@ -176,6 +180,20 @@ protected:
         StepFor(1.5s);
     }
 
+    /// Plays the lobby's popups as `PlayPopups` does, and looks at each a second after it offers to collect: it is
+    /// collected at once, before the watch would see it at rest.
+    void PlayPopupsLooking() {
+        PlayPopups([this] {
+            const auto windows = driver->Windows();
+            if (windows.empty() || !(CanPress("Footer/Collect") || CanPress("Collect"))) return;
+            const std::string screen = windows.back() + " offered";
+            if (offered_.insert(screen).second) {
+                StepFor(1s);
+                Inspect(screen);
+            }
+        });
+    }
+
     void AwaitLobbyInput() {
         StepUntilLobbyTakes("the lobby's input", [this] { return CanPress("Settings"); });
     }
@@ -184,6 +202,7 @@ protected:
     std::set<std::string> textIds_;
     std::set<std::string> inspected_;
     std::set<std::string> reported_;
+    std::set<std::string> offered_;
     std::set<std::string> seenRoutes_;
     std::vector<std::string> lastWindows_;
     int settled_ = 0;
@@ -269,7 +288,7 @@ TEST_P(EveryScreenTest, ALevelWithItsHintsAndTheLobbysPopups) {
     StepFor(0.5s);
     Inspect("board-colour-done");
     WinLevel();
-    PlayPopups();
+    PlayPopupsLooking();
 
     // Every level of the first picture won, and the calendar due: the next launch brings up what they earn.
     auto progression = Get<IUserProfile>()->GetGenericPuzzlesProgression();
@@ -280,7 +299,7 @@ TEST_P(EveryScreenTest, ALevelWithItsHintsAndTheLobbysPopups) {
     Quit();
     StartPastTutorial();
     Watch();
-    PlayPopups();
+    PlayPopupsLooking();
     Tap("Brush");
     StepUntilOpen(CompletePuzzlePopup);
     StepFor(2.5s);
@@ -376,6 +395,21 @@ TEST_P(EveryScreenTest, TheAdsAndTheVideoThatPaysForAHint) {
     OpenLevel(Get<PuzzleCollection>()->Items.front()->id);
     StepFor(1s);
     Inspect("board-banner");
+
+    // With no hint left and no video to be had, the hint button says so.
+    LocalAdMediation& mediation = *Get<LocalAdMediation>();
+    mediation.FailShows(LocalAdMediation::Format::Rewarded, true);
+    mediation.FailLoads(LocalAdMediation::Format::Rewarded, true);
+    Tap("BottomPanel/HintButton");
+    Tap("BottomPanel/HintButton");
+    StepFor(0.6s);
+    EXPECT_TRUE(Find("HintButton/Tooltip"));
+    Inspect("board-hint-tooltip");
+    mediation.FailShows(LocalAdMediation::Format::Rewarded, false);
+    mediation.FailLoads(LocalAdMediation::Format::Rewarded, false);
+    Get<IAdRewardedController>()->LoadDefaultRewardedAd(false);
+    StepFor(5s);
+
     Tap("BottomPanel/HintButton");
     StepUntil("the video", [this] { return Find("AdRewarded/Card").has_value(); });
     StepFor(1s);
