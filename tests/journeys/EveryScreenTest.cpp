@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/storage/DiskFileSystem.h"
+#include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/FrameLoop.h"
 #include "game/AdvertisementModule/src/Infrastructure/IAdInterstitialController.h"
 #include "game/AdvertisementModule/src/Infrastructure/IAdRewardedController.h"
@@ -21,6 +22,7 @@
 #include "game/ProjectItems/src/Infrastructure/InventoryItems.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/AdsSettings.h"
+#include "game/ProjectItems/src/Infrastructure/Settings/GameArraySettings.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 #include "game/UserProfile/src/Infrastructure/Inventory/IBoosterManager.h"
 #include "services/ads/LocalAdMediation.h"
@@ -62,6 +64,10 @@ constexpr float SmallestFont = 34;
 /// Every screen of the game, as a new player in one language and one window meets it. Each screen is looked at
 /// once its window has been open for a while, and whenever the test asks: every text must read whole in its box and
 /// be a real text, and every button must lie in the window and be big enough for a finger.
+///
+/// Of the routes that the game binds, each walk names those it must have seen. Three are left out: the empty scene
+/// and the interactable popup draw nothing, and the popup for earned hints closes as it opens. The debug panel is a
+/// developers' tool drawn apart from the game's windows.
 class EveryScreenTest : public PlayJourney, public testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
@@ -131,7 +137,8 @@ protected:
 
     void ExpectReadable(const std::string& screen, const VisibleNode& node) {
         static const std::regex placeholder(R"(\{\d+\})");
-        static const std::regex id(R"(^[A-Za-z0-9_]+(/[A-Za-z0-9_]+)+$)");
+        // Such as "lobby/library"; a count such as "2/5" is no id.
+        static const std::regex id(R"(^[A-Za-z][A-Za-z0-9_]*(/[A-Za-z0-9_]+)+$)");
         const std::string& text = *node.text;
         if (!node.fits.value_or(true)) Report(fmt::format("\"{}\" does not fit {}", text, node.path), screen);
         if (!text.empty() && node.fontSize && std::round(*node.fontSize) < SmallestFont)
@@ -169,12 +176,13 @@ protected:
     }
 
     /// Opens a window that the game opens only in rare moments, looks at it, and closes it by the back key.
-    void OpenAndLook(Route route, RouteParameters parameters = {}) {
+    /// `settle` is the time that its opening takes.
+    void OpenAndLook(Route route, RouteParameters parameters = {}, Seconds settle = 1.5s) {
         Get<INavigation>()
             ->Navigate(route, {.parameters = std::move(parameters), .popupLayer = PopupLayer::Top})
             .Detach();
         StepUntilOpen(route);
-        StepFor(1.5s);
+        StepFor(settle);
         Inspect(std::string(route.Path));
         driver->HoldBackKey(3);
         StepFor(1.5s);
@@ -261,8 +269,8 @@ TEST_P(EveryScreenTest, FromTheFirstLaunchThroughTheTutorialToTheLobby) {
     Tap("Cancel");
     StepUntil("the answer", [this] { return !IsOpen(AskPopup); });
 
-    ExpectSeen(
-        {LobbyLoading, TutorialGameplay, LobbyPuzzleImprovePopup, LobbyScene, LobbyGallery, SettingPopup, AskPopup});
+    ExpectSeen({LobbyLoading, IconContainer, TutorialGameplay, LobbyPuzzleImprovePopup, LobbyScene, LobbyGallery,
+                SettingPopup, AskPopup});
 }
 
 TEST_P(EveryScreenTest, ALevelWithItsHintsAndTheLobbysPopups) {
@@ -284,8 +292,11 @@ TEST_P(EveryScreenTest, ALevelWithItsHintsAndTheLobbysPopups) {
     Inspect("board-settings");
     driver->HoldBackKey(30);
     StepFor(1s);
+    // The colour's emoji shows after so many moves, and only for a moment.
+    Get<GameArraySettings>()->emojiShownAfterPlayerActionsThreshold = {1};
     Player().SolveColor();
-    StepFor(0.5s);
+    StepUntilOpen(ColorEmojiPopup);
+    StepFor(0.4s);
     Inspect("board-colour-done");
     WinLevel();
     PlayPopupsLooking();
@@ -320,8 +331,8 @@ TEST_P(EveryScreenTest, ALevelWithItsHintsAndTheLobbysPopups) {
                                           Get<LobbyLevelsModel>()->PuzzlesNotStarted()};
     OpenAndLook(UnlockedPuzzlePopUp, {{NavigationParams::Parameters, chapter}});
 
-    ExpectSeen({GameplayScene, LevelLoadingPopup, LobbyLevelCompletePopup, ReceiveNewPuzzlePopUp, DailyRewardPopup,
-                CompletePuzzlePopup, UnlockedPuzzlePopUp, LobbyRewardPopup});
+    ExpectSeen({GameplayScene, LevelLoadingPopup, ColorEmojiPopup, LobbyLevelCompletePopup, ReceiveNewPuzzlePopUp,
+                DailyRewardPopup, CompletePuzzlePopup, UnlockedPuzzlePopUp, LobbyRewardPopup});
 }
 
 TEST_P(EveryScreenTest, UpdatesAndALostConnection) {
@@ -422,7 +433,9 @@ TEST_P(EveryScreenTest, TheAdsAndTheVideoThatPaysForAHint) {
     Inspect("interstitial");
     driver->HoldBackKey();
     StepFor(1s);
-    OpenAndLook(AdLoadingPopup);
+    // As a video that is still loading keeps it open.
+    OpenAndLook(AdLoadingPopup, {{NavigationParams::AdLoadingSource, CompletionSource<bool>()}});
+    ExpectSeen({AdLoadingPopup});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreenTest, testing::ValuesIn(AllShapes()),
