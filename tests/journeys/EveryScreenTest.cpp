@@ -301,6 +301,12 @@ TEST_P(EveryScreenTest, ALevelWithItsHintsAndTheLobbysPopups) {
     WinLevel();
     PlayPopupsLooking();
 
+    ExpectSeen({GameplayScene, LevelLoadingPopup, ColorEmojiPopup, LobbyLevelCompletePopup});
+}
+
+TEST_P(EveryScreenTest, AFinishedPictureTheCalendarAndAChapter) {
+    StartPastTutorial();
+    const auto first = Get<PuzzleCollection>()->Items.front();
     // Every level of the first picture won, and the calendar due: the next launch brings up what they earn.
     auto progression = Get<IUserProfile>()->GetGenericPuzzlesProgression();
     PuzzleProgress won{.puzzleId = first->id, .lastPlayUnix = 1};
@@ -331,8 +337,8 @@ TEST_P(EveryScreenTest, ALevelWithItsHintsAndTheLobbysPopups) {
                                           Get<LobbyLevelsModel>()->PuzzlesNotStarted()};
     OpenAndLook(UnlockedPuzzlePopUp, {{NavigationParams::Parameters, chapter}});
 
-    ExpectSeen({GameplayScene, LevelLoadingPopup, ColorEmojiPopup, LobbyLevelCompletePopup, ReceiveNewPuzzlePopUp,
-                DailyRewardPopup, CompletePuzzlePopup, UnlockedPuzzlePopUp, LobbyRewardPopup});
+    ExpectSeen({ReceiveNewPuzzlePopUp, LobbyRewardPopup, DailyRewardPopup, CompletePuzzlePopup, LobbyGallery,
+                UnlockedPuzzlePopUp});
 }
 
 TEST_P(EveryScreenTest, UpdatesAndALostConnection) {
