@@ -46,7 +46,10 @@ void Declare(CLI::App& parser, Program program, Arguments& arguments) {
     parser.add_option("--now", arguments.now, "Where the clock starts; by default the present")->type_name("ISO-8601");
     parser.footer(
         "Commands: step N, press X Y, move X Y, release, key back [N], focus on|off, clock SECONDS,\n"
-        "          net up|down, windows, tree, shot FILE, quit");
+        "          net up|down, windows, tree, shot FILE, quit\n"
+        "`tree` lists the visible nodes in drawing order: path, rect [x, y, w, h] in window pixels, components,\n"
+        "and where they apply text, fits (the text reads whole within its rect), fontSize (after shrinking to fit,\n"
+        "before any scale), sprite, color and button (a tap at its centre would press it).");
 }
 
 template <class T>

@@ -23,6 +23,8 @@ Json Describe(const VisibleNode& node) {
               {"rect", {round(rect.min.x), round(rect.min.y), round(rect.Width()), round(rect.Height())}},
               {"components", node.components}};
     if (node.text) json["text"] = *node.text;
+    if (node.fits) json["fits"] = *node.fits;
+    if (node.fontSize) json["fontSize"] = round(*node.fontSize);
     if (node.sprite) json["sprite"] = *node.sprite;
     if (node.color) json["color"] = node.color->ToString();
     if (node.button) json["button"] = *node.button;

@@ -79,7 +79,11 @@ VisibleNode Describe(const Node& node, std::string path) {
     VisibleNode described{.path = std::move(path), .rect = {{bottomLeft.x, topRight.y}, {topRight.x, bottomLeft.y}}};
 
     for (const Component& component : node.Components()) described.components.push_back(ClassName(component));
-    if (const auto text = node.Get<Text>(); text && text->IsRunning()) described.text = text->GetText();
+    if (const auto text = node.Get<Text>(); text && text->IsRunning()) {
+        described.text = text->GetText();
+        described.fits = text->Fits();
+        described.fontSize = text->ShownFontSize();
+    }
     if (const auto image = node.Get<Image>(); image && image->IsRunning() && image->GetSprite()) {
         described.sprite = image->GetSprite().name;
     }

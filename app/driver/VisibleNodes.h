@@ -18,6 +18,10 @@ struct VisibleNode {
     /// Class names.
     std::vector<std::string> components;
     std::optional<std::string> text;
+    /// For a text, whether it reads whole within `rect`: nothing reaches beyond it and no word is split.
+    std::optional<bool> fits;
+    /// For a text, its size after shrinking to fit, before any scale of its node or above.
+    std::optional<float> fontSize;
     std::optional<std::string> sprite;
     std::optional<Color> color;
     /// For a button, whether a tap at its centre would press it.

@@ -128,6 +128,7 @@ TEST_F(DriverTest, TreeShowsWhatThePlayerSeesInDrawingOrder) {
     play.Add<Button>();
     play.Get<Image>()->SetSprite(Get<ArtLibrary>()->GetSprite("icons/play"));
     play.AddChild("Label")->Add<Text>(Text::Options{.text = "Go", .color = Color::Hex(0x3B2F4A)});
+    play.AddChild("Note")->Add<Text>(Text::Options{.text = "Unbreakably", .color = Color::Hex(0x3B2F4A)});
     AddBlock("Faded").Add<CanvasGroup>(CanvasGroup::Options{.alpha = 0});
     AddBlock("Outside", {2000, 0});
     Step();
@@ -138,7 +139,9 @@ TEST_F(DriverTest, TreeShowsWhatThePlayerSeesInDrawingOrder) {
         {"path": "Stage/Play#3", "rect": [200, 10, 100, 50], "components": ["Image", "Button"],
          "sprite": "icons/play", "color": "#ffffffff", "button": true},
         {"path": "Stage/Play#3/Label", "rect": [200, 10, 100, 50], "components": ["Text"],
-         "text": "Go", "color": "#3b2f4aff"},
+         "text": "Go", "fits": true, "fontSize": 40, "color": "#3b2f4aff"},
+        {"path": "Stage/Play#3/Note", "rect": [200, 10, 100, 50], "components": ["Text"],
+         "text": "Unbreakably", "fits": false, "fontSize": 40, "color": "#3b2f4aff"},
         {"path": "Stage/Top", "rect": [0, 910, 100, 50], "components": ["Image", "Canvas"], "color": "#ffffffff"}
     ])"_json);
 }

@@ -56,8 +56,10 @@ void JourneyTest::StepFor(Seconds time) {
 void JourneyTest::StepUntil(std::string_view what, const std::function<bool()>& condition) {
     for (int frame = 0; !condition(); ++frame) {
         if (frame == 120 * 60) {
-            Screenshot(
-                fmt::format("waited-in-vain-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            // A parameterised test's name has a slash.
+            std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::ranges::replace(test, '/', '-');
+            Screenshot("waited-in-vain-" + test);
             throw std::runtime_error(
                 fmt::format("Waited in vain for {}, with {} open", what, fmt::join(driver->Windows(), ", ")));
         }

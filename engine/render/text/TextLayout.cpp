@@ -46,7 +46,8 @@ TextLayout TextLayout::Set(const ShapedText& text, const TextFormat& format, Vec
     TextLayout layout{.metrics = text.metrics,
                       .fontSize = block.size,
                       .lineCount = static_cast<int>(block.lines.size()),
-                      .overflows = !block.lines.empty() && block.Overflows(box)};
+                      .overflows = !block.lines.empty() && block.Overflows(box),
+                      .splitsWord = std::ranges::any_of(block.lines, &TextLine::splitsWord)};
 
     const Vec2 before = RoomBefore(format.align);
     const Vec2 spare = (box - block.extent) * before;

@@ -44,6 +44,8 @@ struct TextLayout {
     float fontSize = 0;
     int lineCount = 0;
     bool overflows = false;
+    /// A word too long for any line goes on in the next.
+    bool splitsWord = false;
 };
 
 }  // namespace quillon

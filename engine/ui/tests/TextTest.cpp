@@ -107,6 +107,25 @@ TEST_F(TextTest, ShrinksUntilItFitsWithNoWordSplit) {
     EXPECT_TRUE(text->Overflows());
 }
 
+TEST_F(TextTest, FitsOnlyWhenWholeWordsLieInTheBox) {
+    struct Case {
+        std::string text;
+        Vec2 box;
+        bool wrap = true;
+        bool fits;
+    };
+    // A letter is half the size wide.
+    for (const Case& example : {Case{"abcd", {100, 60}, true, true}, Case{"abcd ef", {100, 200}, true, true},
+                                Case{"abcdefgh", {100, 200}, true, false}, Case{"abcd", {100, 20}, true, false},
+                                Case{"abcdefgh", {100, 200}, false, false}, Case{"", {10, 10}, true, true}}) {
+        SCOPED_TRACE(example.text);
+        const auto text = AddText(root, example.box, {.text = example.text, .wrap = example.wrap});
+        EXPECT_EQ(text->Fits(), example.fits);
+    }
+    // Shrinking as far as it may mends a split word.
+    EXPECT_TRUE(AddText(root, {100, 200}, {.text = "abcdefgh", .minSize = 20})->Fits());
+}
+
 TEST_F(TextTest, FindsTheLinkUnderAPoint) {
     const auto text =
         AddText(root, {120, 80}, {.text = R"(a <link="x?y=1">bc de</link> <link=z>f)", .align = Align::TopLeft});

@@ -18,7 +18,7 @@ struct TextLink {
     bool operator==(const TextLink&) const = default;
 };
 
-/// UTF-8 text in its node's rectangle. What does not fit is still drawn; see `Overflows`.
+/// UTF-8 text in its node's rectangle. What does not fit is still drawn; see `Fits`.
 class Text final : public Graphic, public ILayoutContent {
 public:
     struct Options {
@@ -63,6 +63,8 @@ public:
     int LineCount() const { return Layout().lineCount; }
     /// Whether it reaches beyond its rectangle, even after wrapping and shrinking.
     bool Overflows() const { return Layout().overflows; }
+    /// Whether it reads whole within its rectangle: it neither overflows nor breaks a word across two lines.
+    bool Fits() const { return !Layout().overflows && !Layout().splitsWord; }
 
     /// The link under a point in world space.
     std::optional<TextLink> LinkAt(Vec2 point) const;

@@ -60,8 +60,9 @@ Handle<AdBannerCardView> BuildAdBannerCard(Node& root) {
     const auto card = theme::Card(*strip, Placement::Fill({.bottom = 10, .top = 10}));
     theme::Picture(*card, {.size = Vec2(76), .anchor = Anchor::Left, .offset = {22, 0}, .pivot = Vec2(0, 0.5F)},
                    PictureKey);
+    // Ends short of the mark on the right, which is widest in German; a longer line wraps.
     BannerText.ShowOn(*theme::Caption(
-        *card, {.size = {460, 90}, .anchor = Anchor::Left, .offset = {120, 0}, .pivot = Vec2(0, 0.5F)}));
+        *card, {.size = {310, 100}, .anchor = Anchor::Left, .offset = {120, 0}, .pivot = Vec2(0, 0.5F)}));
     MarkAsAd(*card, {.anchor = Anchor::Right, .offset = {-70, 0}});
     return root.Add<AdBannerCardView>();
 }

@@ -25,14 +25,17 @@ Handle<Shape> Disc(Node& dot, const std::string& name, float size, Color color) 
 
 Handle<JourneyDotView> BuildDot(Node& root) {
     root.Place({.size = Vec2(40)});
-    return root.Add<JourneyDotView>(JourneyDotView::Parts{.canvasGroup = root.Add<CanvasGroup>(),
-                                                          .button = root.Add<Button>(),
-                                                          .wideEdge = Disc(root, "Edge", 38, Teal)->GetNode(),
-                                                          .mainImage = Disc(root, "Main", 22, Card),
-                                                          .inactiveStateImage = Disc(root, "Badge", 22, Card),
-                                                          .newColor = Gold,
-                                                          .limitedColor = Coral,
-                                                          .inactiveAlpha = 0.95F});
+    // The lobby's carousel takes no taps on its dots, which only show where it stands: far too small for a finger,
+    // a dot that took them would swallow a tap meant for the cards.
+    return root.Add<JourneyDotView>(
+        JourneyDotView::Parts{.canvasGroup = root.Add<CanvasGroup>(),
+                              .button = root.Add<Button>(Button::Options{.interactable = false}),
+                              .wideEdge = Disc(root, "Edge", 38, Teal)->GetNode(),
+                              .mainImage = Disc(root, "Main", 22, Card),
+                              .inactiveStateImage = Disc(root, "Badge", 22, Card),
+                              .newColor = Gold,
+                              .limitedColor = Coral,
+                              .inactiveAlpha = 0.95F});
 }
 
 Handle<JourneyDotCarousel> AddDots(Node& root) {

@@ -4,6 +4,7 @@
 #include "engine/tasks/FrameLoop.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "game/Lobby/src/Feature/Library/SettingsButtonHolder.h"
+#include "game/Localization/src/Infrastructure/IL12.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
@@ -33,9 +34,10 @@ bool LobbyDeviceCloseView::DeviceButtonActivationConditions() const {
 
 Task<> LobbyDeviceCloseView::AskToQuitAsync() {
     const bool quit = co_await navigation_->NavigateAndWaitForClose<bool>(
-        NavigationRoutes::AskPopup, {.parameters = {{NavigationParams::AskPopupTitle, "Exit the Quillon"},
-                                                    {NavigationParams::AskPopupQuestion, "Are you sure?"}},
-                                     .popupLayer = PopupLayer::Top});
+        NavigationRoutes::AskPopup,
+        {.parameters = {{NavigationParams::AskPopupTitle, (*l12_)["ask_popup/exit_title"]},
+                        {NavigationParams::AskPopupQuestion, (*l12_)["ask_popup/exit_question"]}},
+         .popupLayer = PopupLayer::Top});
     if (quit) application_->Quit();
 }
 

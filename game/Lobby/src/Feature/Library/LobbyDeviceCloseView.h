@@ -9,6 +9,7 @@ namespace quillon {
 
 class CanvasGroup;
 class IApplication;
+class IL12;
 class INavigation;
 class LobbyLibraryView;
 class SettingsButtonHolder;
@@ -26,7 +27,10 @@ public:
     };
 
     explicit LobbyDeviceCloseView(Parts parts) : parts_(std::move(parts)) {}
-    void Inject(std::shared_ptr<IApplication> application) { application_ = std::move(application); }
+    void Inject(std::shared_ptr<IApplication> application, std::shared_ptr<IL12> l12) {
+        application_ = std::move(application);
+        l12_ = std::move(l12);
+    }
 
     Event<> OnClickSettingMenu;
 
@@ -46,6 +50,7 @@ private:
 
     Parts parts_;
     std::shared_ptr<IApplication> application_;
+    std::shared_ptr<IL12> l12_;
     INavigation* navigation_ = nullptr;
     /// In real time.
     Seconds startListeningTime_{};
