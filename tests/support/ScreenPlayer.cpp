@@ -246,7 +246,12 @@ void ScreenPlayer::NextDay() {
     if (++daysMoved_ > 2 * solutions_.WeekLength()) {
         throw std::runtime_error(fmt::format("The calendar has offered {} days in {}", record_.days, daysMoved_));
     }
+    // As one who leaves the game for a day: the trusted clock follows a wall clock that jumps only when the game
+    // comes back to the front, since a clock set ahead under a running game is a cheat.
+    Command("focus off");
+    Step();
     Command(fmt::format("clock {}", Day));
+    Command("focus on");
     emptyPages_ = 0;
     dayDue_ = true;
     Step(60);

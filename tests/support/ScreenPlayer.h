@@ -14,8 +14,9 @@
 namespace quillon {
 
 /// Plays the whole game as a person who knows every level's solution but sees only the screen: it reads the
-/// visible nodes and the open windows, drags and taps with the pointer, and moves the clock on to the next day. It
-/// never reads the game's models. Whatever it cannot do throws, naming it. Link `test_screen`.
+/// visible nodes and the open windows, drags and taps with the pointer, and leaves the game for a day to come back
+/// to the calendar's next day (`focus` and `clock`). It never reads the game's models. Whatever it cannot do throws,
+/// naming it. Link `test_screen`.
 ///
 ///     ScreenPlayer player(session, SiteSolutions(site));
 ///     while (player.PlayOn()) {}
