@@ -85,9 +85,13 @@ Json Answer(Driver& driver, std::string_view line) {
 
 }  // namespace
 
+std::string AnswerCommand(Driver& driver, std::string_view line) {
+    return Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void ServeCommands(Driver& driver, std::istream& commands, std::ostream& replies) {
     for (std::string line; !driver.IsQuitting() && replies && std::getline(commands, line);) {
-        replies << Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+        replies << AnswerCommand(driver, line) << '\n' << std::flush;
     }
 }
 

@@ -1,0 +1,97 @@
+#include "tests/support/SiteSolutions.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/net/Gzip.h"
+
+namespace quillon {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw std::runtime_error("Cannot read " + file.string());
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
+/// The content of each configuration of the default segment, by name.
+std::map<std::string, Json> Configurations(const std::filesystem::path& site) {
+    const auto batch = site / "configs/quillon/prod/batched/default.gz";
+    std::map<std::string, Json> found;
+    for (const Json& entry : Json::parse(GzipUnpack(ReadWhole(batch)))) {
+        found[entry.at("config")] = Json::parse(entry.at("variantContent").get<std::string>());
+    }
+    return found;
+}
+
+SiteSolutions::Level ReadLevel(const Json& row) {
+    SiteSolutions::Level level{.id = row.at("levelId")};
+    const Json& grid = row.at("gridConfig");
+    for (const Json& color : grid.at("colors")) {
+        std::string hex = color;
+        std::ranges::transform(hex, hex.begin(), [](unsigned char c) { return std::tolower(c); });
+        level.palette.push_back(hex);
+    }
+    for (int index = 0; const Json& cell : grid.at("field")) {
+        level.colors.push_back(cell.at("colorIndex"));
+        if (const std::string shape = cell.at("shapeId"); !shape.empty()) {
+            level.pieces.push_back({.color = level.colors.back(),
+                                    .shape = shape,
+                                    .place = {index % SiteSolutions::Side, index / SiteSolutions::Side}});
+        }
+        ++index;
+    }
+    if (level.colors.size() != SiteSolutions::Side * SiteSolutions::Side) {
+        throw std::runtime_error(fmt::format("Level {} has {} cells", level.id, level.colors.size()));
+    }
+    return level;
+}
+
+/// Whether one numbering maps onto the other, each number to one colour and each colour to one number.
+bool Fits(const SiteSolutions::Level& level, const std::map<SiteSolutions::Cell, std::string>& numbers) {
+    std::map<std::string, int> colorOf;
+    std::map<int, std::string> numberOf;
+    return std::ranges::all_of(numbers, [&](const auto& shown) {
+        const int color = level.ColorAt(shown.first);
+        return colorOf.emplace(shown.second, color).first->second == color &&
+               numberOf.emplace(color, shown.second).first->second == shown.second;
+    });
+}
+
+}  // namespace
+
+SiteSolutions::SiteSolutions(const std::filesystem::path& site) {
+    auto configurations = Configurations(site);
+    for (const Json& row : configurations.at("LevelCollection")) levels_.push_back(ReadLevel(row));
+    for (const Json& checkpoint : configurations.at("JourneyLevelsCollection")) {
+        const Json& reward = checkpoint.at("levelReward");
+        journey_.push_back({.hints = reward.at("giftRewards").at("hints"),
+                            .puzzles = static_cast<int>(reward.at("puzzleReward").size())});
+    }
+    for (const Json& day : configurations.at("DailyRewardCollection")) {
+        week_.push_back(
+            {.hints = day.at("rewardHints"), .puzzles = static_cast<int>(day.at("rewardPuzzlesID").size())});
+    }
+}
+
+const SiteSolutions::Level& SiteSolutions::Match(const std::map<Cell, std::string>& numbers) const {
+    const Level* found = nullptr;
+    for (const Level& level : levels_) {
+        if (!Fits(level, numbers)) continue;
+        if (found) throw std::runtime_error(fmt::format("Both {} and {} fit the board", found->id, level.id));
+        found = &level;
+    }
+    if (!found) throw std::runtime_error(fmt::format("No level fits a board of {} numbered cells", numbers.size()));
+    return *found;
+}
+
+}  // namespace quillon
