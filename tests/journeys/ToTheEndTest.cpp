@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <span>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -44,6 +47,7 @@ TEST_F(ToTheEndTest, PlaysEveryLevelRewardAndDayWithoutAnErrorInFlatMemory) {
                        static_cast<double>(memory.back()) / MiB);
         }
     }
+    fmt::print("{} levels won, {} days collected\n", played.levels.size(), played.days);
     for (const auto& [route, times] : played.opened) fmt::print("{}: opened {} times\n", route, times);
 
     EXPECT_THAT(played.errors, IsEmpty());
@@ -51,6 +55,16 @@ TEST_F(ToTheEndTest, PlaysEveryLevelRewardAndDayWithoutAnErrorInFlatMemory) {
     if (all >= solutions.Levels().size()) {
         EXPECT_EQ(played.levels.size(), solutions.Levels().size());
         EXPECT_EQ(played.days, solutions.WeekLength());
+        // Each checkpoint after the first, where a new player stands, hands out its hints in a popup and each of
+        // its puzzles in another.
+        int hinted = 0;
+        int puzzles = 0;
+        for (const auto& reward : std::span(solutions.Journey()).subspan(1)) {
+            hinted += reward.hints > 0 ? 1 : 0;
+            puzzles += reward.puzzles;
+        }
+        EXPECT_EQ(played.opened.at("Lobby Reward Popup"), hinted);
+        EXPECT_EQ(played.opened.at("Receive New Puzzle Popup"), puzzles);
     }
     for (std::size_t at = 1; at < memory.size(); ++at) EXPECT_LT(memory[at] - memory[0], 8 * MiB) << at;
     const auto ended = session.Finish();

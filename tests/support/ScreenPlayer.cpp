@@ -26,9 +26,24 @@ constexpr std::array Screens{"LobbyMainMenu", "GameplayMainPanel", "TutorialMain
 constexpr std::array Preferred{"Collect", "Claim", "Continue", "Improve", "Accept", "Ok", "Play", "Next", "Close"};
 constexpr int Day = 24 * 60 * 60;
 
-const std::regex TrayHeader(R"(/Poly_\[\d+\]_\[([0-9_]+)\](#\d+)?/TableCell_\(0, 0\)$)");
-const std::regex NumberedCell(R"(/Cells/Cell_(\d+)_(\d+)/Face/Number$)");
-const std::regex ColorButton(R"(/ColorPicker/Scroll/Content/ColorButton(#\d+)?$)");
+/// A pattern of node paths, and a part of every such path that is quicker to look for.
+struct PathPattern {
+    std::string_view part;
+    std::regex pattern;
+
+    bool Matches(const std::string& path, std::smatch& match) const {
+        return path.find(part) != std::string::npos && std::regex_search(path, match, pattern);
+    }
+    bool Matches(const std::string& path) const {
+        std::smatch match;
+        return Matches(path, match);
+    }
+};
+
+const PathPattern TrayHeader{"/TableCell_(0, 0)",
+                             std::regex(R"(/Poly_\[\d+\]_\[([0-9_]+)\](#\d+)?/TableCell_\(0, 0\)$)")};
+const PathPattern NumberedCell{"Number", std::regex(R"(/Cells/Cell_(\d+)_(\d+)/Face/(Selected)?Number$)")};
+const PathPattern ColorButton{"/ColorButton", std::regex(R"(/ColorPicker/Scroll/Content/ColorButton(#\d+)?$)")};
 
 /// With `QUILLON_TRACE` set, each command goes to the standard error, for one who wants to see how a run went.
 const bool Tracing = std::getenv("QUILLON_TRACE") != nullptr;
@@ -160,7 +175,7 @@ bool ScreenPlayer::PlayOn() {
         const bool inLevel = screen.IsOpen(GameplayScene) || screen.IsOpen(TutorialGameplay);
         if (!loading && inLevel && screen.Find("Field/Cells") && screen.Find("Table/Content")) {
             const bool wasWon = std::ranges::none_of(
-                screen.nodes, [](const VisibleNode& node) { return std::regex_search(node.path, NumberedCell); });
+                screen.nodes, [](const VisibleNode& node) { return NumberedCell.Matches(node.path); });
             if (!wasWon) {
                 WinLevel();
                 return true;
@@ -227,6 +242,10 @@ bool ScreenPlayer::PlayFromLobby(const Screen& screen) {
 }
 
 void ScreenPlayer::NextDay() {
+    // A calendar that lets days go by uncollected would be played for ever.
+    if (++daysMoved_ > 2 * solutions_.WeekLength()) {
+        throw std::runtime_error(fmt::format("The calendar has offered {} days in {}", record_.days, daysMoved_));
+    }
     Command(fmt::format("clock {}", Day));
     emptyPages_ = 0;
     dayDue_ = true;
@@ -238,7 +257,7 @@ void ScreenPlayer::WinLevel() {
     std::map<SiteSolutions::Cell, std::string> numbers;
     for (const VisibleNode& node : screen.nodes) {
         std::smatch cell;
-        if (node.text && std::regex_search(node.path, cell, NumberedCell))
+        if (node.text && NumberedCell.Matches(node.path, cell))
             numbers[{std::stoi(cell[1]), std::stoi(cell[2])}] = *node.text;
     }
     const SiteSolutions::Level& level = solutions_.Match(numbers);
@@ -248,8 +267,8 @@ void ScreenPlayer::WinLevel() {
     for (int idle = 0; idle < 240; ++idle) {
         screen = Look();
         const bool open = screen.IsOpen(GameplayScene) || screen.IsOpen(TutorialGameplay);
-        const bool numbered = std::ranges::any_of(
-            screen.nodes, [](const VisibleNode& node) { return std::regex_search(node.path, NumberedCell); });
+        const bool numbered =
+            std::ranges::any_of(screen.nodes, [](const VisibleNode& node) { return NumberedCell.Matches(node.path); });
         if (!open || !numbered) {
             record_.levels.insert(level.id);
             return;
@@ -274,7 +293,7 @@ bool ScreenPlayer::PlaceOne(const Screen& screen, const SiteSolutions::Level& le
         std::vector<std::pair<const VisibleNode*, std::string>> found;
         for (const VisibleNode& node : seen.nodes) {
             std::smatch match;
-            if (!std::regex_search(node.path, match, TrayHeader)) continue;
+            if (!TrayHeader.Matches(node.path, match)) continue;
             if ((node.rect.Width() < side * 0.8F) == inTray) found.emplace_back(&node, match[1]);
         }
         return found;
@@ -307,7 +326,7 @@ bool ScreenPlayer::PlaceOne(const Screen& screen, const SiteSolutions::Level& le
     Command(fmt::format("press {} {}", pointer.x, pointer.y));
     Step(2);
     for (int aim = 0; aim < 4; ++aim) {
-        const Screen held = Look();
+        const Screen held{.nodes = Tree(), .windows = windows_};
         std::optional<Vec2> at;
         for (const auto& [node, heldShape] : headers(held, false)) {
             const Vec2 center = node->rect.Center();
@@ -327,7 +346,7 @@ bool ScreenPlayer::PlaceOne(const Screen& screen, const SiteSolutions::Level& le
 bool ScreenPlayer::PickColor(const Screen& screen) {
     const VisibleNode* scroll = screen.Find("ColorPicker/Scroll");
     for (const VisibleNode& node : screen.nodes) {
-        if (!std::regex_search(node.path, ColorButton) || !node.button.value_or(false)) continue;
+        if (!ColorButton.Matches(node.path) || !node.button.value_or(false)) continue;
         if (!screen.Find(node.path + "/Body/Color/Number")) continue;
         const Vec2 center = node.rect.Center();
         if (scroll && !scroll->rect.Contains(center)) {

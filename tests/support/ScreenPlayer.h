@@ -76,6 +76,7 @@ private:
     /// The lobby's carousel pages that offer nothing to play, in a row.
     int emptyPages_ = 0;
     bool dayDue_ = false;
+    int daysMoved_ = 0;
 };
 
 }  // namespace quillon

@@ -62,9 +62,8 @@ bool Fits(const SiteSolutions::Level& level, const std::map<SiteSolutions::Cell,
     std::map<int, std::string> numberOf;
     return std::ranges::all_of(numbers, [&](const auto& shown) {
         const int color = level.ColorAt(shown.first);
-        const auto [byNumber, _] = colorOf.emplace(shown.second, color);
-        const auto [byColor, __] = numberOf.emplace(color, shown.second);
-        return byNumber->second == color && byColor->second == shown.second;
+        return colorOf.emplace(shown.second, color).first->second == color &&
+               numberOf.emplace(color, shown.second).first->second == shown.second;
     });
 }
 
@@ -73,7 +72,15 @@ bool Fits(const SiteSolutions::Level& level, const std::map<SiteSolutions::Cell,
 SiteSolutions::SiteSolutions(const std::filesystem::path& site) {
     auto configurations = Configurations(site);
     for (const Json& row : configurations.at("LevelCollection")) levels_.push_back(ReadLevel(row));
-    weekLength_ = static_cast<int>(configurations.at("DailyRewardCollection").size());
+    for (const Json& checkpoint : configurations.at("JourneyLevelsCollection")) {
+        const Json& reward = checkpoint.at("levelReward");
+        journey_.push_back({.hints = reward.at("giftRewards").at("hints"),
+                            .puzzles = static_cast<int>(reward.at("puzzleReward").size())});
+    }
+    for (const Json& day : configurations.at("DailyRewardCollection")) {
+        week_.push_back(
+            {.hints = day.at("rewardHints"), .puzzles = static_cast<int>(day.at("rewardPuzzlesID").size())});
+    }
 }
 
 const SiteSolutions::Level& SiteSolutions::Match(const std::map<Cell, std::string>& numbers) const {

@@ -30,7 +30,15 @@ public:
         std::vector<int> colors;
         std::vector<Piece> pieces;
 
-        int ColorAt(Cell cell) const { return colors.at(static_cast<std::size_t>(cell.second * Side + cell.first)); }
+        int ColorAt(Cell cell) const {
+            return colors.at((static_cast<std::size_t>(cell.second) * Side) + static_cast<std::size_t>(cell.first));
+        }
+    };
+
+    /// What a checkpoint of the journey, or a day of the calendar's week, hands out.
+    struct Reward {
+        int hints = 0;
+        int puzzles = 0;
     };
 
     static constexpr int Side = 12;
@@ -39,7 +47,10 @@ public:
     explicit SiteSolutions(const std::filesystem::path& site);
 
     const std::vector<Level>& Levels() const { return levels_; }
-    int WeekLength() const { return weekLength_; }
+    /// From the first checkpoint, which a new player stands on.
+    const std::vector<Reward>& Journey() const { return journey_; }
+    const std::vector<Reward>& Week() const { return week_; }
+    int WeekLength() const { return static_cast<int>(week_.size()); }
 
     /// The level whose cells show these numbers, under whatever numbering of its colours the board uses. Throws
     /// unless exactly one level fits.
@@ -47,7 +58,8 @@ public:
 
 private:
     std::vector<Level> levels_;
-    int weekLength_ = 0;
+    std::vector<Reward> journey_;
+    std::vector<Reward> week_;
 };
 
 }  // namespace quillon
