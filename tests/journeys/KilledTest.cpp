@@ -97,6 +97,8 @@ struct Figures {
     int grantsMissed = 0;
     int hintsInHandLost = 0;
     int winsInHandLost = 0;
+    /// One line for each grant that a kill repeated or missed.
+    std::vector<std::string> splits;
 };
 
 class KilledTest : public PlayJourney {
@@ -218,8 +220,8 @@ TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
             session.KillAt(session.Frames() + frames, delay);
             for (;;) player.Act();
         } catch (const KilledSession::Killed&) {
+            ++figures.kills;
         }
-        ++figures.kills;
         figures.killsBeforeTheLobby += !reached;
         played += Seconds(session.Frames() / 60.0);
         EXPECT_THAT(screen.Played().errors, testing::IsEmpty());
@@ -248,6 +250,9 @@ TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
         }
         if (off != 0 && std::ranges::count(save.grants, std::abs(off)) > 0) {
             ++(off > 0 ? figures.grantsRepeated : figures.grantsMissed);
+            figures.splits.push_back(fmt::format(
+                "run {}: {:+} hints, {} on the device, {} owed, {} spent, {} levels, tutorial {}", life + 1, off,
+                save.hints, save.hintsOwed, ledger.hintsSpent, save.finished.size(), save.tutorialDone));
             ledger.grantsOff += off;
             off = 0;
         }
