@@ -162,10 +162,7 @@ TreePlayer::Did TreePlayer::PlayBoard(const std::vector<VisibleNode>& tree, bool
         }
         tried_.reset();
     }
-    if (board.tray.empty() || board.tray.front().cells.empty()) {
-        screen_.Step(20);
-        return Did::Wait;
-    }
+    if (board.tray.empty() || board.tray.front().cells.empty()) return PickColor(tree);
     ++moves_;
     const bool stuck = failuresInRow_ > 2 * static_cast<int>(board.tray.size());
     if ((stuck || (useHints_ && ordinary && moves_ % 9 == 4)) && CanPress(board.hint) &&
@@ -222,6 +219,24 @@ TreePlayer::Did TreePlayer::PlayBoard(const std::vector<VisibleNode>& tree, bool
     Command("release");
     screen_.Step(40);
     return Did::Place;
+}
+
+TreePlayer::Did TreePlayer::PickColor(const std::vector<VisibleNode>& tree) {
+    // An ordinary level may wait for the player to choose the next colour.
+    std::vector<const VisibleNode*> colors;
+    for (const auto& node : tree) {
+        const auto button = node.path.rfind("/ColorButton");
+        if (button != std::string::npos && node.path.find('/', button + 1) == std::string::npos &&
+            node.button.value_or(false))
+            colors.push_back(&node);
+    }
+    if (colors.empty()) {
+        screen_.Step(20);
+        return Did::Wait;
+    }
+    screen_.Tap(*colors[colorTurn_++ % colors.size()]);
+    screen_.Step(30);
+    return Did::Tap;
 }
 
 TreePlayer::Did TreePlayer::PressHint(const Board& board, bool ordinary) {

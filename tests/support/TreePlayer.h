@@ -61,6 +61,7 @@ private:
     static bool InLevel(const std::vector<std::string>& windows);
     Did PlayBoard(const std::vector<VisibleNode>& tree, bool ordinary);
     Did PressHint(const Board& board, bool ordinary);
+    Did PickColor(const std::vector<VisibleNode>& tree);
     /// Places where every cell of the piece lies on a free cell of its number, by the cell under its first.
     static std::vector<std::pair<int, int>> Fits(const Board& board, const Piece& piece);
 
@@ -74,6 +75,7 @@ private:
     bool wasInLevel_ = false;
     /// The tray piece to take next, counted round.
     std::size_t turn_ = 0;
+    std::size_t colorTurn_ = 0;
     int failuresInRow_ = 0;
     int moves_ = 0;
     /// A piece's shape and the place under its first cell.
