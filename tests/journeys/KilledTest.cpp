@@ -1,0 +1,268 @@
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <fmt/chrono.h>
+
+#include "game/GameCommon/src/Infrastructure/Boosters/IBoosterSynchronizationManager.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+#include "game/ProjectItems/src/Infrastructure/InventoryItems.h"
+#include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
+#include "game/UserProfile/src/Infrastructure/IUserProfile.h"
+#include "services/backend/sqlite/BackendStore.h"
+#include "tests/support/LongRun.h"
+#include "tests/support/PlayJourney.h"
+#include "tests/support/TreePlayer.h"
+
+namespace quillon {
+namespace {
+
+/// A `quillon-drive` child that is killed during the step that runs a chosen frame: SIGKILL comes a chosen time
+/// after the step is asked for, wherever the child then is, in a frame, between two or in the middle of a write.
+class KilledSession final : public DriveSession {
+public:
+    /// What every command throws once the child is dead.
+    struct Killed {};
+
+    explicit KilledSession(const std::vector<std::string>& arguments) : child_(arguments) {}
+
+    void KillAt(int frame, std::chrono::microseconds delay) { kill_ = {frame, delay}; }
+    int Frames() const { return frames_; }
+
+    std::string Send(std::string_view line) override {
+        if (!alive_) throw Killed{};
+        int frames = 0;
+        if (line.starts_with("step ")) frames = std::stoi(std::string(line.substr(5)));
+        if (kill_ && frames_ + frames >= kill_->first) {
+            frames_ += frames;
+            alive_ = false;
+            child_.GetProcess().WriteLine(line);
+            // The moment of a kill is real time by nature: the child runs on meanwhile.
+            std::this_thread::sleep_for(kill_->second);
+            child_.GetProcess().Signal(SIGKILL);
+            child_.Finish();
+            throw Killed{};
+        }
+        frames_ += frames;
+        return child_.Send(line);
+    }
+    std::int64_t ResidentBytes() const override { return child_.ResidentBytes(); }
+
+    void Quit() {
+        if (alive_) child_.Finish();
+        alive_ = false;
+    }
+
+private:
+    ChildSession child_;
+    std::optional<std::pair<int, std::chrono::microseconds>> kill_;
+    int frames_ = 0;
+    bool alive_ = true;
+};
+
+/// Where the drive program's build keeps its site.
+std::filesystem::path SiteOf(const std::filesystem::path& program) {
+    return program.parent_path().parent_path() / "share/quillon/site";
+}
+
+/// What the player itself has seen, across every run of the game on one data folder.
+struct Ledger {
+    int levelsWon = 0;
+    int hintsSpent = 0;
+    /// Grants that a kill repeated (above 0) or missed (below), between the grant and the profile's note of it.
+    int grantsOff = 0;
+    /// Level ids, as the last check found them finished.
+    std::set<std::string> finished;
+};
+
+/// What a save says, read by a game started on a copy of it once its lobby's gifts are in.
+struct Save {
+    bool tutorialDone = false;
+    std::set<std::string> finished;
+    /// As the device counts them, pending changes included, and as the backend does once they have been sent.
+    int hints = 0;
+    int backendHints = 0;
+    /// What the rules give a save that has come so far, with no hint spent.
+    int hintsOwed = 0;
+    std::vector<int> grants;
+};
+
+struct Figures {
+    int kills = 0;
+    int restartsReached = 0;
+    int killsBeforeTheLobby = 0;
+    int levelsChecked = 0;
+    int hintChecks = 0;
+    int grantsRepeated = 0;
+    int grantsMissed = 0;
+    int hintsInHandLost = 0;
+    int winsInHandLost = 0;
+    /// One line for each grant that a kill repeated or missed.
+    std::vector<std::string> splits;
+};
+
+class KilledTest : public PlayJourney {
+protected:
+    static constexpr auto Start = std::chrono::sys_days{std::chrono::March / 7 / 2026} + std::chrono::hours(9);
+
+    /// The game's own folder, which only the child writes; checks run on copies, in `dataFolder`.
+    TempDir home;
+    std::filesystem::path folder = home / "data";
+    Seconds played{};
+
+    std::string Now() const {
+        return fmt::format(
+            "{:%Y-%m-%dT%H:%M:%S}Z",
+            std::chrono::floor<std::chrono::seconds>(Start + std::chrono::duration_cast<std::chrono::seconds>(played)));
+    }
+
+    Save Read() {
+        namespace fs = std::filesystem;
+        fs::remove_all(options.dataFolder);
+        fs::copy(folder, options.dataFolder, fs::copy_options::recursive);
+        options.headless->now = UtcTime(std::chrono::duration_cast<std::chrono::microseconds>(
+            (Start + std::chrono::duration_cast<std::chrono::seconds>(played)).time_since_epoch()));
+        Launch();
+        FinishStartUp();
+        StepUntil("the lobby or the tutorial", [this] {
+            return (IsOpen(NavigationRoutes::LobbyScene) || IsOpen(NavigationRoutes::TutorialGameplay)) &&
+                   !IsOpen(NavigationRoutes::LevelLoadingPopup);
+        });
+        const auto profile = Get<IUserProfile>();
+        Save save{.tutorialDone = profile->GetGenericData().isTutorialCompleted};
+        if (IsOpen(NavigationRoutes::LobbyScene)) PlayPopups();
+        const auto sync = Get<IBoosterSynchronizationManager>();
+        StepUntil("the hints' synchronisation", [&] { return sync->IsSynchronized.Value(); });
+
+        for (const auto& puzzle : profile->GetGenericPuzzlesProgression().puzzlesProgresses) {
+            for (const auto& level : puzzle.partLevelProgress) {
+                if (level.isComplete) save.finished.insert(level.levelId);
+            }
+        }
+        save.hints = HintBalance();
+        const int start = save.tutorialDone ? Get<GameSettings>()->hintStartBalance : 0;
+        const Owed owed = OwedFor(static_cast<int>(save.finished.size()));
+        save.hintsOwed = start + owed.hints + DailyHintsGiven();
+        save.grants = GrantSizes();
+        save.grants.push_back(start);
+
+        const std::string player = profile->UserId().value_or("");
+        Quit();
+        BackendStore store(options.dataFolder / "backend.sqlite");
+        for (const auto& item : store.Inventory(player, {}).items) {
+            if (item.itemId == InventoryItems::BoosterHintID) save.backendHints += item.remainingUses.value_or(0);
+        }
+        return save;
+    }
+
+    /// The sizes of the hint grants that the rules make: journey checkpoints and calendar days.
+    std::vector<int> GrantSizes();
+};
+
+std::vector<int> KilledTest::GrantSizes() {
+    std::vector<int> sizes;
+    int before = 0;
+    for (int passed = 0; passed < 200; ++passed) {
+        const int owed = OwedFor(passed).hints;
+        if (owed != before) sizes.push_back(owed - before);
+        before = owed;
+    }
+    return sizes;
+}
+
+void Report(const Figures& figures, const Ledger& ledger) {
+    fmt::print(
+        "{} kills ({} before the lobby), {} restarts reached the lobby or the tutorial, {} finished levels and {} hint "
+        "balances checked, {} hints spent; a grant split by a kill: {} repeated, {} missed; in hand and lost: {} hint "
+        "presses, {} wins\n",
+        figures.kills, figures.killsBeforeTheLobby, figures.restartsReached, figures.levelsChecked, figures.hintChecks,
+        ledger.hintsSpent, figures.grantsRepeated, figures.grantsMissed, figures.hintsInHandLost,
+        figures.winsInHandLost);
+    std::fflush(stdout);
+}
+
+TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
+    const int kills = LongRun("KILLS", 5);
+    // Long runs side by side take different seeds.
+    std::mt19937 random(static_cast<std::mt19937::result_type>(LongRun("KILL_SEED", 13)));
+    const SiteSolutions solutions(SiteOf(ChildSession::DriveProgram()));
+    Ledger ledger;
+    Figures figures;
+    for (int life = 0; life <= kills; ++life) {
+        SCOPED_TRACE(fmt::format("run {} of the game", life + 1));
+        KilledSession session({"--data-dir", folder.string(), "--seed", std::to_string(life + 1), "--now", Now()});
+        ScreenPlayer screen(session, solutions);
+        TreePlayer player(session, screen, true);
+        const bool early = life < kills && std::uniform_int_distribution(0, 5)(random) == 0;
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution(0, 15'000)(random));
+        const int frames = std::uniform_int_distribution(1, early ? 240 : 3000)(random);
+        if (early) session.KillAt(frames, delay);
+
+        const auto isOpen = [&](const Route& route) { return std::ranges::count(screen.Windows(), route.Path) > 0; };
+        bool reached = false;
+        try {
+            while (!(reached = player.InLobbyOrTutorial())) {
+                ASSERT_LT(session.Frames(), 120 * 60) << "The game reached neither the lobby nor the tutorial";
+                player.Act();
+            }
+            figures.restartsReached += life > 0;
+            // The tutorial keeps no progress, so most runs finish it before they can be killed.
+            if (isOpen(NavigationRoutes::TutorialGameplay) && std::uniform_int_distribution(0, 3)(random) > 0) {
+                while (!isOpen(NavigationRoutes::LobbyScene)) {
+                    ASSERT_LT(session.Frames(), 120 * 60 * 5) << "The tutorial was not won";
+                    player.Act();
+                }
+            }
+            if (life == kills) {
+                session.Quit();
+                break;
+            }
+            session.KillAt(session.Frames() + frames, delay);
+            for (;;) player.Act();
+        } catch (const KilledSession::Killed&) {
+            ++figures.kills;
+        }
+        figures.killsBeforeTheLobby += !reached;
+        played += Seconds(session.Frames() / 60.0);
+        EXPECT_THAT(screen.Played().errors, testing::IsEmpty());
+
+        ledger.levelsWon += player.LevelsWon();
+        ledger.hintsSpent += player.HintsSpent();
+        const Save save = Read();
+
+        // Nothing finished is undone; a win whose level had not closed may or may not have been saved.
+        for (const auto& level : ledger.finished) EXPECT_TRUE(save.finished.contains(level)) << level;
+        const int won = static_cast<int>(save.finished.size());
+        EXPECT_GE(won, ledger.levelsWon) << "finished levels undone";
+        figures.winsInHandLost += player.WinInHand() && won == ledger.levelsWon;
+        ledger.finished = save.finished;
+        ledger.levelsWon = won;
+        figures.levelsChecked += won;
+
+        // The hints: what the rules owe, less what was spent, give or take one grant that a kill split.
+        EXPECT_EQ(save.backendHints, save.hints) << "the backend, once the device's changes are sent";
+        int off = save.hints - (save.hintsOwed - ledger.hintsSpent) - ledger.grantsOff;
+        if (off == -1 && player.HintInHand()) {
+            ++ledger.hintsSpent;
+            off = 0;
+        } else if (off == 0 && player.HintInHand()) {
+            ++figures.hintsInHandLost;
+        }
+        if (off != 0 && std::ranges::count(save.grants, std::abs(off)) > 0) {
+            ++(off > 0 ? figures.grantsRepeated : figures.grantsMissed);
+            figures.splits.push_back(fmt::format(
+                "run {}: {:+} hints, {} on the device, {} owed, {} spent, {} levels, tutorial {}", life + 1, off,
+                save.hints, save.hintsOwed, ledger.hintsSpent, save.finished.size(), save.tutorialDone));
+            ledger.grantsOff += off;
+            off = 0;
+        }
+        EXPECT_EQ(off, 0) << "hints off the ledger, with " << save.hints << " on the device";
+        ++figures.hintChecks;
+        if (HasFailure()) break;
+        if (figures.kills % 10 == 0) Report(figures, ledger);
+    }
+    Report(figures, ledger);
+}
+
+}  // namespace
+}  // namespace quillon
