@@ -8,8 +8,8 @@
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "services/consent/LocalConsentPlatform.h"
-#include "tests/support/StandInRoute.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/fakes/StandInRoute.h"
 
 namespace quillon {
 

@@ -7,9 +7,9 @@
 #include "engine/shell/HeadlessLoop.h"
 #include "engine/ui/graphics/Painter.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
-#include "tests/support/BareBoard.h"
-#include "tests/support/BoardPlayer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/board/BareBoard.h"
+#include "tests/support/board/BoardPlayer.h"
 
 namespace quillon {
 namespace {

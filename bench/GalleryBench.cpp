@@ -13,8 +13,8 @@
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 #include "services/consent/LocalConsentPlatform.h"
-#include "tests/support/StandInRoute.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/fakes/StandInRoute.h"
 
 namespace quillon {
 namespace {

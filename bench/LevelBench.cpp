@@ -6,8 +6,8 @@
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
-#include "tests/support/BareBoard.h"
-#include "tests/support/BoardPlayer.h"
+#include "tests/support/board/BareBoard.h"
+#include "tests/support/board/BoardPlayer.h"
 
 namespace quillon {
 namespace {

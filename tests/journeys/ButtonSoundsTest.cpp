@@ -1,7 +1,7 @@
 #include "game/AudioModule/src/Infrastructure/AudioParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
-#include "tests/support/FakeAudioManager.h"
 #include "tests/support/PlayJourney.h"
+#include "tests/support/fakes/FakeAudioManager.h"
 
 namespace quillon {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
-#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/PlayJourney.h"
+#include "tests/support/fakes/FaultyFileSystem.h"
 
 namespace quillon {
 namespace {

@@ -12,7 +12,7 @@
 #include "services/backend/sqlite/BackendStore.h"
 #include "tests/support/LongRun.h"
 #include "tests/support/PlayJourney.h"
-#include "tests/support/TreePlayer.h"
+#include "tests/support/screen/TreePlayer.h"
 
 namespace quillon {
 namespace {

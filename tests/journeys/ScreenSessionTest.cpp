@@ -1,6 +1,6 @@
 #include "engine/storage/UserFolders.h"
 #include "tests/support/JourneyTest.h"
-#include "tests/support/ScreenPlayer.h"
+#include "tests/support/screen/ScreenPlayer.h"
 
 namespace quillon {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 #include "tests/support/JourneyTest.h"
-#include "tests/support/StandInRoute.h"
+#include "tests/support/fakes/StandInRoute.h"
 
 namespace quillon {
 

@@ -4,8 +4,8 @@
 
 #include "game/Navigation/src/Infrastructure/Routes/RouteValue.h"
 #include "game/UserProfile/src/Infrastructure/Profile/PuzzleProgress.h"
-#include "tests/support/BoardPlayer.h"
 #include "tests/support/JourneyTest.h"
+#include "tests/support/board/BoardPlayer.h"
 
 namespace quillon {
 

@@ -4,7 +4,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/storage/DiskFileSystem.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/TestSounds.h"
+#include "tests/support/fakes/TestSounds.h"
 
 namespace quillon {
 namespace {

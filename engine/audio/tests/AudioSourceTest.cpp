@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "tests/support/SceneTest.h"
-#include "tests/support/TestSounds.h"
+#include "tests/support/fakes/TestSounds.h"
 
 namespace quillon {
 namespace {

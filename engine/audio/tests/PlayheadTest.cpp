@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Playhead.h"
-#include "tests/support/TestSounds.h"
+#include "tests/support/fakes/TestSounds.h"
 
 namespace quillon {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/shell/sdl/SdlAudioDevice.h"
-#include "tests/support/TestSounds.h"
+#include "tests/support/fakes/TestSounds.h"
 
 namespace quillon {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/storage/DiskFileSystem.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/crypto/EncryptedPreferences.h"
-#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/LoopTest.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/fakes/FaultyFileSystem.h"
 
 namespace quillon {
 namespace {

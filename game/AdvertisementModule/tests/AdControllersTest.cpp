@@ -7,8 +7,8 @@
 #include "game/AdvertisementModule/src/Infrastructure/IAdvertisement.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "services/ads/LocalAdMediation.h"
-#include "tests/support/FakeUserProfile.h"
 #include "tests/support/ModulesTest.h"
+#include "tests/support/fakes/FakeUserProfile.h"
 
 namespace quillon {
 namespace {

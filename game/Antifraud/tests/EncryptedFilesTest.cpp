@@ -3,9 +3,9 @@
 #include "game/Antifraud/src/Infrastructure/ICachedFilesMigrator.h"
 #include "game/Antifraud/src/Infrastructure/IEncryptedFilesHandler.h"
 #include "game/UserProfile/src/Infrastructure/IPlayFabUserIdHolder.h"
-#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/LoopTest.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/fakes/FaultyFileSystem.h"
 
 namespace quillon {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/AudioModule/src/Infrastructure/AudioParams.h"
 #include "game/AudioModule/src/Infrastructure/ButtonTapSoundComponent.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/TestSounds.h"
+#include "tests/support/fakes/TestSounds.h"
 
 namespace quillon {
 namespace {

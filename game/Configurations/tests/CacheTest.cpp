@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "game/Configurations/tests/SmallSiteTest.h"
-#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/fakes/FaultyFileSystem.h"
 
 namespace quillon {
 namespace {

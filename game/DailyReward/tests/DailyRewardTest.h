@@ -2,9 +2,9 @@
 
 #include "game/DailyReward/src/Infrastructure/IDailyModel.h"
 #include "game/UserProfile/src/Infrastructure/IUnbiasedTime.h"
-#include "tests/support/FakeAudioManager.h"
-#include "tests/support/FakeUserProfile.h"
 #include "tests/support/ModulesTest.h"
+#include "tests/support/fakes/FakeAudioManager.h"
+#include "tests/support/fakes/FakeUserProfile.h"
 
 namespace quillon {
 

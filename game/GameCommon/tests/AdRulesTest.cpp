@@ -4,7 +4,7 @@
 #include "game/GameCommon/src/Feature/Ads/AdDisplayManager.h"
 #include "game/GameCommon/src/Feature/Ads/AdInterstitialCooldownService.h"
 #include "game/GameCommon/src/Feature/Ads/InitAdBannerAppearence.h"
-#include "tests/support/FakeUserProfile.h"
+#include "tests/support/fakes/FakeUserProfile.h"
 
 namespace quillon {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/GameCommon/src/Infrastructure/Loading/StoreLoadingIndicatorView.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/Theme/Theme.h"
-#include "tests/support/FakeAudioManager.h"
 #include "tests/support/ModulesTest.h"
+#include "tests/support/fakes/FakeAudioManager.h"
 
 namespace quillon {
 namespace {

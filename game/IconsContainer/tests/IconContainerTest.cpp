@@ -4,9 +4,9 @@
 #include "game/IconsContainer/src/Feature/IconContainerView.h"
 #include "game/Navigation/src/Infrastructure/Presenters/NavigationRoutePresenter.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
-#include "tests/support/FakeUserProfile.h"
 #include "tests/support/ModulesTest.h"
-#include "tests/support/StandInRoute.h"
+#include "tests/support/fakes/FakeUserProfile.h"
+#include "tests/support/fakes/StandInRoute.h"
 
 namespace quillon {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/GameCommon/src/Infrastructure/Extensions/EventCaller.h"
 #include "game/Lobby/src/Feature/Carousel/CarouselContainer.h"
-#include "game/Lobby/src/Feature/Rewards/CompletedChapterPopupView.h"
+#include "game/Lobby/src/Feature/Completion/CompletedChapterPopupView.h"
 #include "game/Lobby/src/Infrastructure/Tutorial/GlobalLobbyTutorialModel.h"
 #include "game/Lobby/tests/LobbyModelsTest.h"
 #include "game/Localization/src/Infrastructure/LocalizationCollection.h"

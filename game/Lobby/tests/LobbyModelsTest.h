@@ -8,9 +8,9 @@
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Journey/LobbyJourneyModel.h"
 #include "game/UserProfile/src/Infrastructure/IUnbiasedTime.h"
-#include "tests/support/FakeAudioManager.h"
-#include "tests/support/FakeUserProfile.h"
 #include "tests/support/ModulesTest.h"
+#include "tests/support/fakes/FakeAudioManager.h"
+#include "tests/support/fakes/FakeUserProfile.h"
 
 namespace quillon {
 

@@ -9,7 +9,7 @@
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 #include "game/UserProfile/src/Infrastructure/Inventory/IInventory.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/fakes/FaultyFileSystem.h"
 
 namespace quillon {
 

@@ -6,10 +6,10 @@
 #include "game/Gameplay/src/Infrastructure/Board/IInputDispatcher.h"
 #include "game/Gameplay/src/Infrastructure/Hints/HintModel.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
-#include "tests/support/BareBoard.h"
-#include "tests/support/BoardPlayer.h"
-#include "tests/support/FakeAudioManager.h"
 #include "tests/support/ModulesTest.h"
+#include "tests/support/board/BareBoard.h"
+#include "tests/support/board/BoardPlayer.h"
+#include "tests/support/fakes/FakeAudioManager.h"
 
 namespace quillon {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/GameCommon/src/Infrastructure/Views/LocalizedText.h"
-#include "game/Lobby/src/Feature/Rewards/CompletePuzzlePopupView.h"
+#include "game/Lobby/src/Feature/Completion/CompletePuzzlePopupView.h"
 #include "game/Lobby/src/Feature/Rewards/EarningHintsPopupView.h"
 #include "game/Lobby/src/Feature/Rewards/LobbyLevelCompletePopupView.h"
 #include "game/Lobby/src/Feature/Rewards/LobbyRewardPopupView.h"

@@ -1,4 +1,4 @@
-#include "game/Lobby/src/Feature/Rewards/CompletePuzzlePopupView.h"
+#include "game/Lobby/src/Feature/Completion/CompletePuzzlePopupView.h"
 
 #include "engine/motion/Sequence.h"
 #include "engine/motion/Tweens.h"

@@ -1,4 +1,4 @@
-#include "game/Lobby/src/Feature/Rewards/CompletedChapterPopupView.h"
+#include "game/Lobby/src/Feature/Completion/CompletedChapterPopupView.h"
 
 #include <algorithm>
 

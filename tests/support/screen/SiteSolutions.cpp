@@ -1,4 +1,4 @@
-#include "tests/support/SiteSolutions.h"
+#include "tests/support/screen/SiteSolutions.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/fakes/FaultyFileSystem.h"
 
 #include <fmt/format.h>
 

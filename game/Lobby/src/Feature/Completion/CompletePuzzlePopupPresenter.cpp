@@ -1,4 +1,4 @@
-#include "game/Lobby/src/Feature/Rewards/CompletePuzzlePopupPresenter.h"
+#include "game/Lobby/src/Feature/Completion/CompletePuzzlePopupPresenter.h"
 
 #include "game/AudioModule/src/Infrastructure/AudioParams.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"

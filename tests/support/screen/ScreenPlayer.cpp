@@ -1,4 +1,4 @@
-#include "tests/support/ScreenPlayer.h"
+#include "tests/support/screen/ScreenPlayer.h"
 
 #include <algorithm>
 #include <array>

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/driver/VisibleNodes.h"
-#include "tests/support/DriveSession.h"
-#include "tests/support/SiteSolutions.h"
+#include "tests/support/screen/DriveSession.h"
+#include "tests/support/screen/SiteSolutions.h"
 
 namespace quillon {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/AudioModule/src/Infrastructure/IAudioManager.h"
+#include "game/Lobby/src/Feature/Completion/CompletePuzzlePopupView.h"
 #include "game/Lobby/src/Feature/Rewards/AnimationPopupData.h"
-#include "game/Lobby/src/Feature/Rewards/CompletePuzzlePopupView.h"
 #include "game/Navigation/src/Infrastructure/Presenters/PopupPresenter.h"
 
 namespace quillon {

@@ -1,4 +1,4 @@
-#include "tests/support/DriveSession.h"
+#include "tests/support/screen/DriveSession.h"
 
 #include <cstdlib>
 #include <fstream>

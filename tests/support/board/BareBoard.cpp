@@ -1,4 +1,4 @@
-#include "tests/support/BareBoard.h"
+#include "tests/support/board/BareBoard.h"
 
 #include <fstream>
 

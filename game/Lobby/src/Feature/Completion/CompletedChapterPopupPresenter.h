@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/tasks/Cancellation.h"
-#include "game/Lobby/src/Feature/Rewards/CompletedChapterPopupView.h"
+#include "game/Lobby/src/Feature/Completion/CompletedChapterPopupView.h"
 #include "game/Navigation/src/Infrastructure/Presenters/PopupPresenter.h"
 
 namespace quillon {

@@ -1,4 +1,4 @@
-#include "tests/support/BoardPlayer.h"
+#include "tests/support/board/BoardPlayer.h"
 
 #include <algorithm>
 

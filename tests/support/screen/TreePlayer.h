@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/DriveSession.h"
-#include "tests/support/ScreenPlayer.h"
+#include "tests/support/screen/DriveSession.h"
+#include "tests/support/screen/ScreenPlayer.h"
 
 namespace quillon {
 

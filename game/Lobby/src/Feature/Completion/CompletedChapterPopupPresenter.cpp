@@ -1,4 +1,4 @@
-#include "game/Lobby/src/Feature/Rewards/CompletedChapterPopupPresenter.h"
+#include "game/Lobby/src/Feature/Completion/CompletedChapterPopupPresenter.h"
 
 #include "game/GameCommon/src/Infrastructure/Extensions/EventCaller.h"
 #include "game/Lobby/src/Feature/Carousel/CarouselContainer.h"

@@ -1,4 +1,4 @@
-#include "tests/support/TreePlayer.h"
+#include "tests/support/screen/TreePlayer.h"
 
 #include <algorithm>
 #include <cstdlib>
