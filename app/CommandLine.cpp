@@ -7,10 +7,10 @@
 
 #include "app/Game.h"
 #include "engine/core/Clock.h"
-#include "engine/core/DateFormats.h"
 #include "engine/core/Log.h"
-#include "engine/core/ParseNumber.h"
 #include "engine/core/Random.h"
+#include "engine/core/formats/DateFormats.h"
+#include "engine/core/formats/ParseNumber.h"
 #include "engine/shell/Desktop.h"
 #include "engine/storage/DataFolder.h"
 

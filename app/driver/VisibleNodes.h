@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 #include "engine/scene/Scene.h"
 
 namespace quillon {

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/ParseNumber.h"
+#include "engine/core/formats/ParseNumber.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/DateFormats.h"
+#include "engine/core/formats/DateFormats.h"
 #include "engine/net/IHttpClient.h"
 #include "services/backend/IBackendClient.h"
 #include "services/hosts/ServiceAddresses.h"

@@ -10,7 +10,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/json/Record.h"

@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Time.h"
+#include "engine/core/geometry/Color.h"
 #include "engine/motion/Ease.h"
 
 namespace quillon {

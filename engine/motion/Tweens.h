@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Color.h"
+#include "engine/core/geometry/Geometry.h"
 #include "engine/motion/Sequence.h"
 #include "engine/motion/ValueTween.h"
 

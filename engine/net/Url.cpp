@@ -5,7 +5,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 
-#include "engine/core/ParseNumber.h"
+#include "engine/core/formats/ParseNumber.h"
 #include "engine/net/Ascii.h"
 
 namespace quillon {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/core/Viewport.h"
+#include "engine/core/geometry/Viewport.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ShapeStyle.h"
 #include "engine/render/Sprite.h"

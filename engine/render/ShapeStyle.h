@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 
 namespace quillon {
 

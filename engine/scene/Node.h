@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/Viewport.h"
+#include "engine/core/geometry/Viewport.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Task.h"

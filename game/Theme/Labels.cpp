@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Viewport.h"
+#include "engine/core/geometry/Viewport.h"
 
 namespace quillon::theme {
 namespace {

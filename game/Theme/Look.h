@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 #include "engine/scene/Placement.h"
 
 namespace quillon::theme {

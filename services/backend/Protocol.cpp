@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/DateFormats.h"
+#include "engine/core/formats/DateFormats.h"
 
 namespace quillon {
 

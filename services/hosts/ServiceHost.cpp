@@ -1,6 +1,6 @@
 #include "services/hosts/ServiceHost.h"
 
-#include "engine/core/DateFormats.h"
+#include "engine/core/formats/DateFormats.h"
 #include "engine/net/StaticSite.h"
 #include "services/backend/Protocol.h"
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/NumberFormats.h"
+#include "engine/core/formats/NumberFormats.h"
 
 namespace quillon {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/DateFormats.h"
+#include "engine/core/formats/DateFormats.h"
 
 namespace quillon {
 namespace {

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Color.h"
 #include "engine/core/Random.h"
-#include "engine/core/Viewport.h"
+#include "engine/core/geometry/Color.h"
+#include "engine/core/geometry/Viewport.h"
 
 namespace quillon {
 namespace {

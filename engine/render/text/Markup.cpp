@@ -1,6 +1,6 @@
 #include "engine/render/text/Markup.h"
 
-#include "engine/core/Utf8.h"
+#include "engine/core/formats/Utf8.h"
 
 namespace quillon {
 namespace {

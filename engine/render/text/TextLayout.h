@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Align.h"
+#include "engine/core/geometry/Align.h"
 #include "engine/render/text/ShapedText.h"
 
 namespace quillon {

@@ -9,7 +9,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
-#include "engine/core/Utf8.h"
+#include "engine/core/formats/Utf8.h"
 
 namespace quillon {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Time.h"
+#include "engine/core/geometry/Geometry.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Input.h"
 

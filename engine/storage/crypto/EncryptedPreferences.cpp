@@ -1,7 +1,7 @@
 #include "engine/storage/crypto/EncryptedPreferences.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/ParseNumber.h"
+#include "engine/core/formats/ParseNumber.h"
 #include "engine/storage/crypto/Crypto.h"
 
 namespace quillon {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 #include "engine/scene/Node.h"
 
 namespace quillon {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Align.h"
+#include "engine/core/geometry/Align.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
 namespace quillon {

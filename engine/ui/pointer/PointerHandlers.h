@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 
 // What a component implements to hear of the pointer. An event starts at the topmost node under the pointer and
 // climbs to the nearest one with a running handler of its kind; all of that node's handlers get it.

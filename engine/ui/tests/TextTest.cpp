@@ -1,4 +1,4 @@
-#include "engine/core/Utf8.h"
+#include "engine/core/formats/Utf8.h"
 #include "engine/ui/graphics/Painter.h"
 #include "engine/ui/tests/BlockFontTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/DateFormats.h"
+#include "engine/core/formats/DateFormats.h"
 #include "engine/storage/IPreferences.h"
 #include "engine/tasks/CompletionSource.h"
 #include "game/AdvertisementModule/src/Feature/AdBannerController.h"

@@ -1,4 +1,4 @@
-#include "engine/core/DateFormats.h"
+#include "engine/core/formats/DateFormats.h"
 #include "engine/storage/DiskFileSystem.h"
 #include "game/GameCommon/src/Infrastructure/Connection/IInternetConnectionChecker.h"
 #include "game/GameCommon/src/Infrastructure/Lifecycle/IAppLifecycleEventsProvider.h"

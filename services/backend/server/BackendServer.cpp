@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/DateFormats.h"
 #include "engine/core/Log.h"
+#include "engine/core/formats/DateFormats.h"
 #include "services/backend/Protocol.h"
 #include "services/backend/server/UpdateInventory.h"
 

@@ -1,6 +1,6 @@
 #include <sys/stat.h>
 
-#include "engine/core/DateFormats.h"
+#include "engine/core/formats/DateFormats.h"
 #include "services/hosts/tests/ServicesTest.h"
 
 namespace quillon {

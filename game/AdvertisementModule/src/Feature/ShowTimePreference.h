@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/DateFormats.h"
+#include "engine/core/formats/DateFormats.h"
 #include "engine/storage/IPreferences.h"
 #include "game/AdvertisementModule/src/Infrastructure/IAdInterstitialController.h"
 

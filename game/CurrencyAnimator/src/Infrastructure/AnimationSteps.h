@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/SplineWalker.h"
 #include "game/CurrencyAnimator/src/Infrastructure/ScriptableAnimatedItem.h"

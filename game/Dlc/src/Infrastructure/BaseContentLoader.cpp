@@ -4,7 +4,7 @@
 
 #include "engine/assets/WatchProgress.h"
 #include "engine/core/Log.h"
-#include "engine/core/NumberFormats.h"
+#include "engine/core/formats/NumberFormats.h"
 #include "engine/tasks/Waits.h"
 
 namespace quillon {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/NumberFormats.h"
+#include "engine/core/formats/NumberFormats.h"
 
 namespace quillon::MiscellaneousHelpers {
 

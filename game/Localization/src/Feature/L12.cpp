@@ -4,7 +4,7 @@
 
 #include <fmt/args.h>
 
-#include "engine/core/Utf8.h"
+#include "engine/core/formats/Utf8.h"
 
 namespace quillon {
 namespace {

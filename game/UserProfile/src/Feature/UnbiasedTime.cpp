@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/DateFormats.h"
 #include "engine/core/Log.h"
+#include "engine/core/formats/DateFormats.h"
 #include "game/Helpers/src/Infrastructure/TimestampHelper.h"
 
 namespace quillon {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 
 namespace quillon {
 

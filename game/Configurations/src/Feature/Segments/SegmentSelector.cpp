@@ -4,8 +4,8 @@
 #include <compare>
 
 #include "engine/core/Log.h"
-#include "engine/core/ParseNumber.h"
-#include "engine/core/Split.h"
+#include "engine/core/formats/ParseNumber.h"
+#include "engine/core/formats/Split.h"
 
 namespace quillon {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Clock.h"
-#include "engine/core/NumberFormats.h"
+#include "engine/core/formats/NumberFormats.h"
 #include "engine/storage/IPreferences.h"
 #include "game/GameCommon/src/Infrastructure/Lifecycle/ISessionModel.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/ParseNumber.h"
-#include "engine/core/Split.h"
+#include "engine/core/formats/ParseNumber.h"
+#include "engine/core/formats/Split.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 
 namespace quillon {
 

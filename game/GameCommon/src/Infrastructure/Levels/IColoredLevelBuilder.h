@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 
 namespace quillon {
 

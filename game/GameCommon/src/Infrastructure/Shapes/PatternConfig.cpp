@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/ParseNumber.h"
-#include "engine/core/Split.h"
+#include "engine/core/formats/ParseNumber.h"
+#include "engine/core/formats/Split.h"
 
 namespace quillon {
 

@@ -1,6 +1,6 @@
 #include "game/Gameplay/src/Feature/Flow/BaseGameplayViewPresenter.h"
 
-#include "engine/core/ParseNumber.h"
+#include "engine/core/formats/ParseNumber.h"
 #include "engine/shell/IApplication.h"
 #include "game/AudioModule/src/Infrastructure/AudioParams.h"
 #include "game/AudioModule/src/Infrastructure/IAudioManager.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 #include "game/Gameplay/src/Infrastructure/Tuning/OutlineCornerConfig.h"
 
 namespace quillon {

@@ -1,6 +1,6 @@
 #include "game/Gameplay/src/Feature/Panel/BottomPanelView.h"
 
-#include "engine/core/Viewport.h"
+#include "engine/core/geometry/Viewport.h"
 #include "game/Theme/Theme.h"
 
 namespace quillon {

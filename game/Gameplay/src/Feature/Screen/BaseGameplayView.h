@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Template.h"
 #include "engine/shell/IApplication.h"

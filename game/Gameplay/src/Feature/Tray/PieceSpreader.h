@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 
 /// Finds room for the pieces of a crowded tray. All lengths are in cells, from the tray's bottom left corner.
 namespace quillon::PieceSpreader {

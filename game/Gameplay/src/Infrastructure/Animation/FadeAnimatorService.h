@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 #include "engine/motion/Tween.h"
 #include "game/Gameplay/src/Infrastructure/Animation/IAnimatedView.h"
 

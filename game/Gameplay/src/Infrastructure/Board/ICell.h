@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 
 namespace quillon {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "game/Tarnwell.Core/src/Infrastructure/Events/ReactiveProperty.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 #include "game/Gameplay/src/Infrastructure/Board/ICell.h"
 
 namespace quillon {

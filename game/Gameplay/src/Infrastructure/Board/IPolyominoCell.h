@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 #include "engine/scene/Handle.h"
 #include "game/Gameplay/src/Infrastructure/Board/ICell.h"
 

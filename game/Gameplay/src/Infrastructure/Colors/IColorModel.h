@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/geometry/Color.h"
 
 namespace quillon {
 

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "engine/core/ParseNumber.h"
-#include "engine/core/Split.h"
+#include "engine/core/formats/ParseNumber.h"
+#include "engine/core/formats/Split.h"
 #include "game/GameCommon/src/Infrastructure/Extensions/ListExtensions.h"
 #include "game/Helpers/src/Infrastructure/TagLogger.h"
 

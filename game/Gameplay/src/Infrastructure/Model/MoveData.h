@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 
 namespace quillon {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
 #include "engine/core/Time.h"
+#include "engine/core/geometry/Geometry.h"
 #include "engine/motion/Ease.h"
 
 namespace quillon {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/core/Time.h"
+#include "engine/core/geometry/Color.h"
 #include "engine/motion/Ease.h"
 #include "game/Theme/Look.h"
 

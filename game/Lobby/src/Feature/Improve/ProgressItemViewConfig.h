@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/Time.h"
+#include "engine/core/geometry/Color.h"
+#include "engine/core/geometry/Geometry.h"
 #include "engine/render/ShapeStyle.h"
 #include "game/Theme/Look.h"
 

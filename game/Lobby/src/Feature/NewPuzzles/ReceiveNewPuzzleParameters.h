@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyPuzzleData.h"
 
 namespace quillon {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/Geometry.h"
 #include "engine/core/Time.h"
+#include "engine/core/geometry/Geometry.h"
 #include "engine/tasks/TaskOwner.h"
 #include "game/Lobby/src/Feature/Flow/ILobbyPopUpAnimationCaller.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyPuzzleData.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 #include "engine/scene/Handle.h"
 #include "game/GameCommon/src/Infrastructure/Extensions/EventCaller.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/ParseNumber.h"
-#include "engine/core/Split.h"
+#include "engine/core/formats/ParseNumber.h"
+#include "engine/core/formats/Split.h"
 #include "engine/shell/IApplication.h"
 
 namespace quillon {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Color.h"
+#include "engine/core/geometry/Geometry.h"
 
 namespace quillon {
 

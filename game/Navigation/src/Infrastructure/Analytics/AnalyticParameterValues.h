@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/NumberFormats.h"
+#include "engine/core/formats/NumberFormats.h"
 
 /// Fixed parameter values, and the one way in which each quantity is written.
 namespace quillon::AnalyticParameterValues {

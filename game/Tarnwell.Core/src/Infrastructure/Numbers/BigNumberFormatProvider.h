@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/NumberFormats.h"
+#include "engine/core/formats/NumberFormats.h"
 #include "game/Tarnwell.Core/src/Infrastructure/Numbers/BigNumber.h"
 
 namespace quillon::BigNumberFormatProvider {

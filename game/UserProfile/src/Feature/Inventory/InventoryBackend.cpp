@@ -1,7 +1,7 @@
 #include "game/UserProfile/src/Feature/Inventory/InventoryBackend.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Split.h"
+#include "engine/core/formats/Split.h"
 #include "engine/json/Json.h"
 
 namespace quillon {

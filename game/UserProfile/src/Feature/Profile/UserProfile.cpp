@@ -1,7 +1,7 @@
 #include "game/UserProfile/src/Feature/Profile/UserProfile.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/ParseNumber.h"
+#include "engine/core/formats/ParseNumber.h"
 #include "engine/json/Json.h"
 #include "engine/tasks/Waits.h"
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/core/ParseNumber.h"
-#include "engine/core/Split.h"
+#include "engine/core/formats/ParseNumber.h"
+#include "engine/core/formats/Split.h"
 
 namespace quillon {
 namespace {

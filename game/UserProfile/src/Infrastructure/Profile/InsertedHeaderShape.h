@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Geometry.h"
+#include "engine/core/geometry/Geometry.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "engine/core/Color.h"
+#include "engine/core/geometry/Color.h"
 
 #include <array>
 
 #include <fmt/format.h>
 
-#include "engine/core/ParseNumber.h"
+#include "engine/core/formats/ParseNumber.h"
 
 namespace quillon {
 

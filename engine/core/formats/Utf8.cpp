@@ -1,4 +1,4 @@
-#include "engine/core/Utf8.h"
+#include "engine/core/formats/Utf8.h"
 
 #include <array>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "engine/core/DateFormats.h"
+#include "engine/core/formats/DateFormats.h"
 
 #include <locale>
 #include <sstream>

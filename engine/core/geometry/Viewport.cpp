@@ -1,4 +1,4 @@
-#include "engine/core/Viewport.h"
+#include "engine/core/geometry/Viewport.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "engine/core/NumberFormats.h"
+#include "engine/core/formats/NumberFormats.h"
 
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "engine/core/ParseNumber.h"
+#include "engine/core/formats/ParseNumber.h"
 
 namespace quillon {
 std::string FormatNumber(double value, NumberFormat format) {
