@@ -8,6 +8,7 @@
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "services/ads/LocalAdMediation.h"
 #include "tests/support/ModulesTest.h"
+#include "tests/support/fakes/FakeAdCards.h"
 #include "tests/support/fakes/FakeUserProfile.h"
 
 namespace quillon {
@@ -18,27 +19,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using Format = LocalAdMediation::Format;
-
-/// Cards that the test closes by hand. A video is watched when the test says so.
-struct FakeCards final : IAdCards {
-    void ShowBanner() override { banner = true; }
-    void HideBanner() override { banner = false; }
-    Task<> ShowInterstitialAsync() override { return (closed = {}).GetTask(); }
-    Task<> ShowRewardedAsync(Seconds, std::function<void()> watched) override {
-        onWatched = std::move(watched);
-        return (closed = {}).GetTask();
-    }
-    Task<> ShowDebuggerAsync(std::vector<std::string>) override { return {}; }
-
-    void Watch() {
-        onWatched();
-        closed.SetResult();
-    }
-
-    bool banner = false;
-    CompletionSource<> closed;
-    std::function<void()> onWatched;
-};
 
 class AdControllersTest : public ModulesTest {
 protected:
@@ -69,7 +49,7 @@ protected:
     LocalAdMediation& Mediation() { return *container.Resolve<LocalAdMediation>(); }
     IPreferences& Preferences() { return *container.Resolve<IPreferences>(); }
 
-    std::shared_ptr<FakeCards> cards = std::make_shared<FakeCards>();
+    std::shared_ptr<FakeAdCards> cards = std::make_shared<FakeAdCards>();
     std::shared_ptr<FakeUserProfile> profile = std::make_shared<FakeUserProfile>();
 };
 

@@ -2,32 +2,13 @@
 #include "services/ads/LocalAdMediation.h"
 #include "tests/support/LoopTest.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/fakes/FakeAdCards.h"
 
 namespace quillon {
 namespace {
 
 using testing::ElementsAre;
 using Format = LocalAdMediation::Format;
-
-/// Cards that the test closes by hand.
-struct FakeCards final : IAdCards {
-    void ShowBanner() override { banner = true; }
-    void HideBanner() override { banner = false; }
-    Task<> ShowInterstitialAsync() override { return (closed = {}).GetTask(); }
-    Task<> ShowRewardedAsync(Seconds, std::function<void()> watched) override {
-        onWatched = std::move(watched);
-        return (closed = {}).GetTask();
-    }
-    Task<> ShowDebuggerAsync(std::vector<std::string> shown) override {
-        lines = std::move(shown);
-        return {};
-    }
-
-    bool banner = false;
-    CompletionSource<> closed;
-    std::function<void()> onWatched;
-    std::vector<std::string> lines;
-};
 
 class LocalAdMediationTest : public LoopTest {
 protected:
@@ -55,7 +36,7 @@ protected:
 
     TempDir folder;
     std::shared_ptr<DataFolder> data = std::make_shared<DataFolder>(folder.Path());
-    std::shared_ptr<FakeCards> cards = std::make_shared<FakeCards>();
+    std::shared_ptr<FakeAdCards> cards = std::make_shared<FakeAdCards>();
     std::shared_ptr<LocalAdMediation> ads =
         std::make_shared<LocalAdMediation>(std::make_shared<Records>(data, data->Files(), clock), cards);
     std::vector<std::string> heard;
@@ -74,8 +55,7 @@ TEST_F(LocalAdMediationTest, AVideoWatchedToItsEndRewardsBeforeItHides) {
     ads->ShowRewardedAd("video");
     Step();
     EXPECT_FALSE(ads->IsRewardedAdReady("video"));
-    cards->onWatched();
-    cards->closed.SetResult();
+    cards->Watch();
     EXPECT_THAT(heard, ElementsAre("loaded", "displayed", "paid 0", "reward", "hidden"));
 }
 
