@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -25,6 +26,9 @@ public:
     Texture(Bitmap pixels, Options options);
     /// A smooth atlas page, which cannot be read. What has not been written holds anything, and must not be drawn.
     Texture(Vec2Int size, int mipLevels) : size_(size), options_{.mipLevels = mipLevels, .readable = false} {}
+    /// A picture that cannot be read, made by `decode` only when a renderer first asks for its pixels: until it is
+    /// drawn it costs no more than what `decode` holds. `decode` runs once, and gives pixels of `size`.
+    Texture(Vec2Int size, std::function<Bitmap()> decode, Options options);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -53,6 +57,7 @@ private:
     Bitmap pixels_;               // Of a readable texture,
     PixelRect written_;           // with a block around all that the renderer lacks.
     std::vector<Patch> patches_;  // Of any other.
+    std::function<Bitmap()> decode_;
     std::uint64_t version_ = 0;
 };
 
