@@ -54,7 +54,8 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(Vec2Int cell) {
     }
     if (!lowest) {
         const Vec2Int size(PageSide);
-        lowest = &shelves_.emplace_back(std::make_shared<Texture>(size, MipLevels), PixelRect{{}, size});
+        lowest = &shelves_.emplace_back(std::make_shared<Texture>(size, Texture::Options{.mipLevels = MipLevels}),
+                                        PixelRect{{}, size});
     }
 
     // What lies above the cell becomes a shelf of its own.
