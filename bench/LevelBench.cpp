@@ -12,16 +12,31 @@
 namespace quillon {
 namespace {
 
+double Median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
 /// The whole game after its start-up, with the level of the most pieces at hand.
 struct StartedGame : BenchGame {
     StartedGame() {
         StartUp([this] { Frame(); });
     }
 
-    /// Logic and batching.
-    void Frame() {
+    /// Logic and batching, and apart from them the wait for the files that the frame wrote, which the window's loop
+    /// leaves to the writer's thread while it goes on.
+    struct Timing {
+        double frame = 0;
+        double writes = 0;
+    };
+
+    Timing Frame() {
+        const Seconds started = clock.Monotonic();
         if (const auto errors = driver.Step(1); !errors.empty()) throw std::runtime_error(errors.front());
+        const Seconds stepped = clock.Monotonic();
         painter.Paint();
+        return {.frame = (frameEnded - started + clock.Monotonic() - stepped).count(),
+                .writes = (stepped - frameEnded).count()};
     }
 
     void Frames(int count) {
@@ -29,12 +44,18 @@ struct StartedGame : BenchGame {
     }
 
     /// With an empty board. The frames run back to back, so its waits take no time.
-    void OpenLevel() {
+    Timing OpenLevel() {
         const std::string puzzleId = level.levelId.substr(0, level.levelId.rfind('_'));
+        Timing total;
         const Task<> opening = navigation.Navigate(
             NavigationRoutes::GameplayScene,
             {.parameters = {{NavigationParams::PuzzleId, puzzleId}, {NavigationParams::LevelId, level.levelId}}});
-        while (!opening.IsDone()) Frame();
+        while (!opening.IsDone()) {
+            const Timing frame = Frame();
+            total.frame += frame.frame;
+            total.writes += frame.writes;
+        }
+        return total;
     }
 
     void CloseLevel() {
@@ -44,33 +65,37 @@ struct StartedGame : BenchGame {
     }
 
     LevelData level = std::ranges::max(BuiltLevels(), {}, &LevelData::actions);
+    const SystemClock clock;
+    /// After the last phase and what it deferred.
+    Seconds frameEnded{};
+    Subscription frameEnd = FrameLoop::Current().EveryFrame(
+        FramePhase::Cleanup, [this] { FrameLoop::Current().Defer([this] { frameEnded = clock.Monotonic(); }); });
 };
 
-template <class Work>
-double SecondsOf(Work work) {
-    const SystemClock stopwatch;
-    work();
-    return stopwatch.Monotonic().count();
-}
-
-/// From the request for the route until it is open, its saves included. Budget: 30 ms.
+/// From the request for the route until it is open: the work of its frames, and apart from it the wait for its
+/// saves. Budget: 30 ms.
 void OpenLevel(benchmark::State& state) {
     StartedGame run;
+    std::vector<double> writes;
     for ([[maybe_unused]] auto iteration : state) {
-        state.SetIterationTime(SecondsOf([&] { run.OpenLevel(); }));
+        const auto timing = run.OpenLevel();
+        state.SetIterationTime(timing.frame);
+        writes.push_back(timing.writes);
         run.CloseLevel();
     }
     state.SetLabel(run.level.levelId);
+    state.counters["writes_ms"] = Median(writes) * 1000;
 }
 BENCHMARK(OpenLevel)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-/// The frame in which a piece is let go on its place, its save included, for every piece of the level. The slowest
-/// also completes a colour or wins. Budget: 8 ms.
+/// The frame in which a piece is let go on its place, for every piece of the level; apart from it, the wait for its
+/// save, which the window's loop does not make. The slowest also completes a colour or wins. Budget: 8 ms.
 void PlacingFrame(benchmark::State& state) {
     StartedGame run;
-    double lastFrame = 0;
+    StartedGame::Timing last;
     double slowest = 0;
-    BoardPlayer hand(run.game, [&] { lastFrame = SecondsOf([&] { run.Frame(); }); });
+    std::vector<double> writes;
+    BoardPlayer hand(run.game, [&] { last = run.Frame(); });
     for (int placed = 0; [[maybe_unused]] auto iteration : state) {
         if (placed++ % run.level.actions == 0) {
             run.CloseLevel();
@@ -78,11 +103,14 @@ void PlacingFrame(benchmark::State& state) {
             run.Frames(90);
         }
         hand.PlaceOne();
-        state.SetIterationTime(lastFrame);
-        slowest = std::max(slowest, lastFrame);
+        state.SetIterationTime(last.frame);
+        slowest = std::max(slowest, last.frame);
+        writes.push_back(last.writes);
     }
     state.SetLabel(run.level.levelId);
     state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["save_ms"] = Median(writes) * 1000;
+    state.counters["slowest_save_ms"] = std::ranges::max(writes) * 1000;
 }
 BENCHMARK(PlacingFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 

@@ -122,8 +122,8 @@ void StillLobby(benchmark::State& state) {
 }
 BENCHMARK(StillLobby)->UseManualTime()->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
-/// A minute of the calendar over that lobby, with the next day's countdown running. Its selected day also takes a
-/// breath of 1.2 s every 3 s. Budget: the countdown adds one frame a second.
+/// A minute of the calendar over that lobby, with the next day's countdown running. Budget: the countdown adds one
+/// frame a second.
 void StillCountdown(benchmark::State& state) {
     CrowdedLobby lobby;
     const auto daily = lobby.game.Resolve<IDailyModel>();

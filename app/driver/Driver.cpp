@@ -3,12 +3,13 @@
 #include <stdexcept>
 
 #include "engine/net/HttpClient.h"
+#include "engine/storage/FileWriter.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 
 namespace quillon {
 
 Driver::Driver(const Engine::Options& options, const Game::ExtraBindings& extraBindings)
-    : game_(options, extraBindings), loop_(game_.GetEngine()) {
+    : game_(options, extraBindings), loop_(game_.GetEngine()), writer_(GetContainer().Resolve<FileWriter>()) {
     // A warning, so that it shows without --verbose.
     urlLog_ = game_.GetEngine().GetApplication().OnOpenUrl.Subscribe(
         [](const std::string& url) { log::Warning("The driver does not open {}", url); });
@@ -16,6 +17,7 @@ Driver::Driver(const Engine::Options& options, const Game::ExtraBindings& extraB
 
 std::vector<std::string> Driver::Step(int frames) {
     loop_.Step(frames);
+    writer_->Flush();
     return errors_.Take();
 }
 

@@ -12,6 +12,8 @@
 
 namespace quillon {
 
+class FileWriter;
+
 /// The whole game with no window and no sound device, on a virtual clock. The same seed, time and calls give the
 /// same results. Positions are window pixels from the top left.
 class Driver {
@@ -19,7 +21,8 @@ public:
     /// The options must be headless ones.
     explicit Driver(const Engine::Options& options, const Game::ExtraBindings& extraBindings = {});
 
-    /// Runs frames of 1/60 s, and answers the errors logged since the last step.
+    /// Runs frames of 1/60 s, finishes the writes that they asked for, and answers the errors logged since the last
+    /// step.
     std::vector<std::string> Step(int frames);
 
     void Press(Vec2 pixel) { loop_.Press(pixel); }
@@ -51,6 +54,7 @@ private:
     log::Capture errors_;
     Game game_;
     HeadlessLoop loop_;
+    std::shared_ptr<FileWriter> writer_;
     Subscription urlLog_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/shell/sdl/SdlImageCodec.h"
 #include "engine/shell/sdl/Window.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/UserFolders.h"
 #include "engine/storage/crypto/EncryptedPreferences.h"
@@ -35,6 +36,7 @@ std::unique_ptr<Window> OpenWindow(const Engine::Options& options) {
 Engine::Engine(const Options& options)
     : dataFolder_(std::make_shared<DataFolder>(options.dataFolder)),
       files_(options.wrapFiles ? options.wrapFiles(dataFolder_->Files()) : dataFolder_->Files()),
+      writer_(std::make_shared<FileWriter>()),
       window_(OpenWindow(options)),
       preferences_(std::make_shared<Preferences>(files_, dataFolder_->Device() / "preferences.json")),
       application_(std::make_shared<Application>(options.application, dataFolder_->Device())),
@@ -69,6 +71,7 @@ void Engine::BindServices(const Options& options) {
     container_->Bind<Settings>().ToInstance(std::make_shared<Settings>(options.settings));
     container_->Bind<DataFolder>().ToInstance(dataFolder_);
     container_->Bind<IFileSystem>().ToInstance(files_);
+    container_->Bind<FileWriter>().ToInstance(writer_);
     container_->Bind<IPreferences>().ToInstance(preferences_);
     container_->Bind<EncryptedPreferences>().ToInstance(
         std::make_shared<EncryptedPreferences>(preferences_, dataFolder_->DeviceId()));
@@ -107,6 +110,7 @@ void Engine::Quit() {
     loop_.Stop();
     container_.reset();
     loop_.Stop();
+    writer_->Flush();
     preferences_->Save();
 }
 

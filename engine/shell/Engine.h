@@ -16,15 +16,17 @@
 namespace quillon {
 
 class DataFolder;
+class FileWriter;
 class IImageCodec;
 class IPreferences;
 class Window;
 
 /// All that a game stands on, in a window or headless. A `WindowLoop` or a `HeadlessLoop` runs it.
 ///
-/// Its container has `IApplication`, `IClock`, `Random`, `Settings`, `DataFolder`, `IFileSystem`, `IPreferences`,
-/// `EncryptedPreferences`, `Scene`, `TemplateLibrary`, `ArtLibrary`, `IImageCodec`, `SoundLibrary`, `Resources` and
-/// `IAudioDevice`; when headless, the last and the clock also as `SilentAudioDevice` and `VirtualClock`.
+/// Its container has `IApplication`, `IClock`, `Random`, `Settings`, `DataFolder`, `IFileSystem`, `FileWriter`,
+/// `IPreferences`, `EncryptedPreferences`, `Scene`, `TemplateLibrary`, `ArtLibrary`, `IImageCodec`, `SoundLibrary`,
+/// `Resources` and `IAudioDevice`; when headless, the last and the clock also as `SilentAudioDevice` and
+/// `VirtualClock`.
 class Engine {
 public:
     /// No window, no sound device, and a virtual clock; each frame waits for its workers.
@@ -62,7 +64,8 @@ public:
     void SetFocused(bool focused);
 
     /// Between frames: raises the quit event, disposes the services, ends the tasks, destroys the nodes and then the
-    /// services, and saves the preferences. Only the first call counts, and the destructor makes one.
+    /// services, finishes the writes that they asked for, and saves the preferences. Only the first call counts, and
+    /// the destructor makes one.
     void Quit();
 
 private:
@@ -71,6 +74,7 @@ private:
 
     std::shared_ptr<DataFolder> dataFolder_;
     std::shared_ptr<IFileSystem> files_;
+    std::shared_ptr<FileWriter> writer_;
     std::unique_ptr<Window> window_;
     FrameLoop loop_;
     std::shared_ptr<IPreferences> preferences_;

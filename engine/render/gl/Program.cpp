@@ -1,5 +1,6 @@
 #include "engine/render/gl/Program.h"
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -29,9 +30,10 @@ std::string Attach(GLuint program, GLenum stage, const std::string& switches, co
 }  // namespace
 
 Program::Features Program::Features::Of(const Batch& batch) {
-    // Every variant costs a compilation when it is first drawn, so there are few.
+    // Every variant costs a compilation when it is first drawn, so there are few. Plain colour takes the variant of
+    // one texture, which its vertices never sample: most first pictures need no other.
     const int count = batch.textureCount;
-    return {.textures = count <= 2 ? count : Batch::MaxTextures,
+    return {.textures = count <= 2 ? std::max(count, 1) : Batch::MaxTextures,
             .shapes = batch.hasShapes || count > 1,
             .blur = batch.blurred,
             .mask = batch.stencil != Stencil::Test};

@@ -88,7 +88,8 @@ void Renderer::Draw(const DrawList& list, Color background) {
     for (const Batch& batch : mesh.Batches()) {
         const auto features = Program::Features::Of(batch);
         // Spare units get the first texture: software GL compiles anew for every mix of samplers that it meets.
-        for (int slot = 0; slot < features.textures; ++slot) {
+        // Plain colour leaves the units as they are, for the same reason.
+        for (int slot = 0; slot < features.textures && batch.textureCount > 0; ++slot) {
             glActiveTexture(GL_TEXTURE0 + slot);
             resources_->textures.Bind(batch.textures[slot < batch.textureCount ? slot : 0]);
         }

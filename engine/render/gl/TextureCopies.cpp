@@ -55,6 +55,38 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+void Upload(const Bitmap& block, Vec2Int corner, int level) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, block.Width(), block.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    block.Pixels().data());
+}
+
+/// The next smaller copy of premultiplied pixels: each pixel the mean of four, as the GL's own halving gives it.
+Bitmap Halved(const Bitmap& block) {
+    Bitmap half(block.Size() / 2);
+    for (int y = 0; y < half.Height(); ++y) {
+        const auto below = block.Row(2 * y);
+        const auto above = block.Row(2 * y + 1);
+        const auto row = half.Row(y);
+        for (int x = 0; x < half.Width(); ++x) {
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                const int sum = below[2 * x].*channel + below[2 * x + 1].*channel + above[2 * x].*channel +
+                                above[2 * x + 1].*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            row[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+/// Whether the patch halves into its own block at every level, so that its copies can be made here. Making them
+/// in the GL costs software GL a compilation the first time, which is most of a launch's first frame.
+bool HalvesAlone(const Texture& texture, const Texture::Patch& patch, int levels) {
+    const int step = 1 << (levels - 1);
+    const auto aligned = [&](Vec2Int value) { return value.x % step == 0 && value.y % step == 0; };
+    return aligned(texture.Size()) && aligned(patch.corner) && aligned(patch.pixels.Size());
+}
+
 }  // namespace
 
 void TextureCopies::Sweep() {
@@ -69,16 +101,23 @@ void TextureCopies::Bind(const std::shared_ptr<Texture>& texture) {
         Allocate(*texture);
     }
     auto patches = texture->TakePatches(isNew);
+    const int levels = LevelCount(*texture);
+    const bool halvesHere =
+        std::ranges::all_of(patches, [&](const Texture::Patch& patch) { return HalvesAlone(*texture, patch, levels); });
     for (auto& [corner, pixels] : patches) {
         if (texture->GetOptions().coverage) {
             UploadCoverage(corner, pixels);
             continue;
         }
         Premultiply(pixels);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.Width(), pixels.Height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, pixels.Pixels().data());
+        Upload(pixels, corner, 0);
+        Bitmap copy;
+        for (int level = 1; halvesHere && level < levels; ++level) {
+            copy = Halved(level == 1 ? pixels : copy);
+            Upload(copy, corner / (1 << level), level);
+        }
     }
-    if (!patches.empty() && LevelCount(*texture) > 1) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!patches.empty() && levels > 1 && !halvesHere) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace quillon

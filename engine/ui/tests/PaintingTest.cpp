@@ -161,6 +161,11 @@ TEST_F(PaintingTest, SmallCopiesTakeNoColourFromNeighboursOrFromClearPixels) {
 
     EXPECT_EQ(Count(Green), 16);
     EXPECT_THAT(At(31, 11), Is(Color{0, 0, 0.5F}));
+
+    // A picture that joins the page later has small copies of its own too.
+    Box(root, {60, 0}, {8, 8}).Add<Image>(Image::Options{.sprite = atlas.Add(Bitmap({61, 61}, Pixel::From(Green)))});
+    Shoot();
+    EXPECT_EQ(Count(Green), 32);
 }
 
 TEST_F(PaintingTest, RectMasksClipAnythingInOneCallAndAnOverridingCanvasEscapes) {

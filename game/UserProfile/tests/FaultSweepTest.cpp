@@ -131,6 +131,7 @@ void TroubledRun::Write() {
     if (dead_) return;
     const bool struckBefore = HasStruck();
     AdvanceSections(game_.Profile());
+    game_.Settle();
     ++ledger_.last;
     lastWriteHit_ = HasStruck() && !struckBefore;
 }

@@ -3,6 +3,7 @@
 #include "app/Modules.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/DiskFileSystem.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/tasks/Waits.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
@@ -60,8 +61,13 @@ Engine::Options Launch::WithFaultyDisk(Engine::Options options) {
     return options;
 }
 
+void Launch::Settle() {
+    Get<FileWriter>().Flush();
+}
+
 void Launch::StepFor(Seconds time) {
     player.Step(static_cast<int>(time / HeadlessLoop::Frame));
+    Settle();
 }
 
 void Launch::StepUntil(const std::function<bool()>& done) {
@@ -70,6 +76,7 @@ void Launch::StepUntil(const std::function<bool()>& done) {
         if (frame % 60 == 0) Get<INavigation>().TryToClose(NavigationRoutes::ConnectionErrorPopup);
         player.Step(1);
     }
+    Settle();
 }
 
 void Launch::SignIn() {
@@ -103,6 +110,7 @@ Launch& LaunchTest::Relaunch() {
 }
 
 std::vector<std::string> LaunchTest::FilesIn(const std::string& name) const {
+    if (game) game->Settle();
     std::vector<std::string> names;
     for (const Path& file : DiskFileSystem().List(DeviceFile(name))) names.push_back(file.filename());
     return names;

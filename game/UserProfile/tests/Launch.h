@@ -54,6 +54,8 @@ public:
     }
     IUserProfile& Profile() { return Get<IUserProfile>(); }
 
+    /// The files hold all that was written. Stepping settles too, as the driver's steps do.
+    void Settle();
     void StepFor(Seconds time);
     /// Runs frames until the task ends, and closes the connection error popup as a player would.
     template <class T>

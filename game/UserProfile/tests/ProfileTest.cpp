@@ -78,12 +78,15 @@ TEST_F(ProfileTest, AHeldSectionIsWrittenOnceAndBeforeAnyOtherSection) {
         const Subscription held = game->Profile().HoldWrites();
         SetLaunches(1);
         SetLaunches(2);
+        game->Settle();
         EXPECT_THAT(written, IsEmpty());
         game->Profile().SetUserData({.segmentName = "b"});
+        game->Settle();
         EXPECT_THAT(written, ElementsAre("GenericData", "UserData"));
         SetLaunches(3);
         SetLaunches(4);
     }
+    game->Settle();
     EXPECT_THAT(written, ElementsAre("GenericData", "UserData", "GenericData"));
 
     Restart();
@@ -124,6 +127,7 @@ TEST_F(ProfileTest, ADamagedFileIsReportedAndNotTrustedWhileTheOthersLoad) {
         const UserData sound{.segmentName = std::to_string(++round)};
         game->Profile().SetUserData(sound);
         game->Profile().SetSettingsData({});
+        game->Settle();
         for (const Path& file : {generic, DeviceFile("userProfile/SettingsData.enc")}) {
             std::string bytes = disk.Read(file).value_or("");
             damage(bytes);

@@ -42,8 +42,9 @@ public:
     /// Removes a damaged file, and says so.
     void Discard(const std::string& name) const;
 
-private:
     Path PathOf(const std::string& name) const;
+
+private:
     /// The plain files of that key which a failed migration has left.
     std::vector<Path> PlainFilesOf(const std::string& name) const;
 

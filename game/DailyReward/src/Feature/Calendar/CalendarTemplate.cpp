@@ -55,13 +55,12 @@ Handle<Animator> SlotMotion(Node& slot, const SlotLook& look) {
         std::vector<Track> tracks{track::Tint(look.panel, {{0s, theme::colors::Paper}, {0.2s, color}}).FromCurrent(),
                                   track::Active(look.check, {{0s, done}}), track::Active(look.today, {{0s, selected}}),
                                   track::Alpha(look.panel, {{0s, 1}})};
-        // A breath now and then, and stillness between, which draws nothing.
+        // One breath as the day is selected, then stillness: a calendar left open draws only its countdown.
         if (selected) {
-            tracks.push_back(
-                track::Scale(slot, {{0s, 1}, {0.6s, 1.04F, Ease::InOutQuad}, {1.2s, 1, Ease::InOutQuad}, {3s, 1}}));
+            tracks.push_back(track::Scale(slot, {{0s, 1}, {0.6s, 1.04F, Ease::InOutQuad}, {1.2s, 1, Ease::InOutQuad}}));
         }
         if (done) tracks.push_back(track::Scale(look.check, {{0s, 0.4F}, {0.3s, 1, Ease::OutBack}}));
-        return AnimatorState{.name = std::move(name), .tracks = std::move(tracks), .loop = selected};
+        return AnimatorState{.name = std::move(name), .tracks = std::move(tracks)};
     };
     return slot.Add<Animator>(Animator::Options{.states = {state("Future", theme::colors::Paper, false, false),
                                                            state("Selected", theme::colors::Gold, false, true),

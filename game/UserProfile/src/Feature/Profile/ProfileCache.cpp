@@ -41,8 +41,9 @@ void LogProfileError() {
     log::Error("Error while working with user profile: {}", log::Describe());
 }
 
-ProfileCache::ProfileCache(const std::shared_ptr<DeviceStorage>& storage, std::shared_ptr<IBackendClient> backend)
-    : folder_(*storage, "userProfile"), backend_(std::move(backend)) {}
+ProfileCache::ProfileCache(const std::shared_ptr<DeviceStorage>& storage, std::shared_ptr<IBackendClient> backend,
+                           std::shared_ptr<FileWriter> writer)
+    : folder_(*storage, "userProfile"), backend_(std::move(backend)), writer_(std::move(writer)) {}
 
 void ProfileCache::Write(const std::string& section, std::string text) {
     unsaved_[section] = std::move(text);
@@ -50,10 +51,8 @@ void ProfileCache::Write(const std::string& section, std::string text) {
         held_ = section;
         return;
     }
-    if (const auto waiting = std::exchange(held_, std::nullopt);
-        waiting && folder_.Write(*waiting, unsaved_[*waiting])) {
-        unsaved_.erase(*waiting);
-    }
+    writer_->Report();
+    if (const auto waiting = std::exchange(held_, std::nullopt)) Save(*waiting);
     WriteUnsaved();
 }
 
@@ -67,7 +66,36 @@ Subscription ProfileCache::HoldWrites() {
 }
 
 void ProfileCache::WriteUnsaved() {
-    std::erase_if(unsaved_, [this](const auto& entry) { return folder_.Write(entry.first, entry.second); });
+    std::vector<std::string> sections;
+    for (const auto& entry : unsaved_) sections.push_back(entry.first);
+    for (const std::string& section : sections) Save(section);
+}
+
+void ProfileCache::Save(const std::string& section) {
+    const auto text = unsaved_.find(section);
+    if (text == unsaved_.end()) return;
+    if (const auto queued = writing_.find(section); queued != writing_.end() && queued->second == text->second) return;
+    writing_[section] = text->second;
+    writer_->Queue(
+        folder_.PathOf(section),
+        [folder = folder_, section, text = text->second] { return folder.Write(section, text); },
+        [weak = std::weak_ptr(SharedFrom(this)), section, text = text->second](bool written) {
+            if (const auto self = weak.lock()) self->Saved(section, text, written);
+        });
+}
+
+void ProfileCache::Saved(const std::string& section, const std::string& text, bool written) {
+    // Only that very text: a newer one of the section may still be on its way.
+    const auto forget = [&](Sections& texts) {
+        if (const auto entry = texts.find(section); entry != texts.end() && entry->second == text) texts.erase(entry);
+    };
+    forget(writing_);
+    if (written) forget(unsaved_);
+}
+
+void ProfileCache::Settle() {
+    WriteUnsaved();
+    writer_->Flush();
 }
 
 Task<ProfileCache::Sections> ProfileCache::LoadAsync(CancellationToken token) {
@@ -78,7 +106,8 @@ Task<ProfileCache::Sections> ProfileCache::LoadAsync(CancellationToken token) {
     co_return sections;
 }
 
-bool ProfileCache::ReadInto(Sections& sections, Scope scope) const {
+bool ProfileCache::ReadInto(Sections& sections, Scope scope) {
+    writer_->Flush();
     std::vector<std::string> names;
     bool whole = TryOnDisk([&] { names = folder_.List(); });
     for (const std::string& name : names) {
@@ -109,7 +138,7 @@ Task<> ProfileCache::UploadAsync() {
 Task<> ProfileCache::UploadAfter(Task<> earlier) {
     co_await earlier;
 
-    WriteUnsaved();
+    Settle();
     Sections batch;
     ReadInto(batch, Scope::ForUpload);
     for (const auto& [section, text] : unsaved_) {
@@ -117,6 +146,7 @@ Task<> ProfileCache::UploadAfter(Task<> earlier) {
     }
     if (batch.empty() || !co_await UploadData(batch)) co_return;
 
+    writer_->Flush();
     std::string saved;
     for (const auto& [section, text] : batch) {
         TryOnDisk([&] { RemoveIfUnchanged(section, text); });

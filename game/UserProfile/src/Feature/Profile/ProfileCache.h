@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Subscription.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/tasks/Task.h"
 #include "game/UserProfile/src/Feature/CacheFolder.h"
 #include "services/backend/IBackendClient.h"
@@ -13,13 +14,15 @@
 namespace quillon {
 
 /// The sections that the backend has not got yet, one file each. A file goes only when the backend has confirmed the
-/// very text that it holds, so a section that has a file is never older than the backend's copy.
+/// very text that it holds, so a section that has a file is never older than the backend's copy. The files are
+/// written behind the frames, in the order of the writes; a text stays in memory until its file holds it.
 class ProfileCache final : public TaskOwner {
 public:
     /// JSON texts by the names of their sections.
     using Sections = std::map<std::string, std::string>;
 
-    ProfileCache(const std::shared_ptr<DeviceStorage>& storage, std::shared_ptr<IBackendClient> backend);
+    ProfileCache(const std::shared_ptr<DeviceStorage>& storage, std::shared_ptr<IBackendClient> backend,
+                 std::shared_ptr<FileWriter> writer);
 
     /// Whether a text can be a section: "{}" is not.
     static bool HasContent(std::string_view text) { return text.size() > 2; }
@@ -41,16 +44,25 @@ private:
     enum class Scope { All, ForUpload };
 
     /// False when something could not be read.
-    bool ReadInto(Sections& sections, Scope scope) const;
+    bool ReadInto(Sections& sections, Scope scope);
     void ReadSection(const std::string& name, Sections& sections) const;
     void WriteUnsaved();
+    /// Hands the section's unsaved text to the writer, unless it has that text already.
+    void Save(const std::string& section);
+    /// The writer's answer for that text of the section.
+    void Saved(const std::string& section, const std::string& text, bool written);
+    /// Until the files hold all that was written, they are not read or removed.
+    void Settle();
     Task<> UploadAfter(Task<> earlier);
     Task<bool> UploadData(Sections dataToSave);
     void RemoveIfUnchanged(const std::string& section, const std::string& uploaded);
 
     CacheFolder folder_;
     std::shared_ptr<IBackendClient> backend_;
+    std::shared_ptr<FileWriter> writer_;
     Sections unsaved_;
+    /// The texts that the writer has and has not yet answered for.
+    Sections writing_;
     Task<> lastUpload_;
     int holds_ = 0;
     std::optional<std::string> held_;
