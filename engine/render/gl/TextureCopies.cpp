@@ -102,10 +102,12 @@ void TextureCopies::Bind(const std::shared_ptr<Texture>& texture) {
     }
     auto patches = texture->TakePatches(isNew);
     const int levels = LevelCount(*texture);
-    const bool halvesHere =
-        std::ranges::all_of(patches, [&](const Texture::Patch& patch) { return HalvesAlone(*texture, patch, levels); });
+    const bool coverage = texture->GetOptions().coverage;
+    const bool halvesHere = !coverage && std::ranges::all_of(patches, [&](const Texture::Patch& patch) {
+        return HalvesAlone(*texture, patch, levels);
+    });
     for (auto& [corner, pixels] : patches) {
-        if (texture->GetOptions().coverage) {
+        if (coverage) {
             UploadCoverage(corner, pixels);
             continue;
         }
