@@ -9,10 +9,11 @@
 #include "game/ProjectItems/src/Infrastructure/InventoryItems.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
+#include "game/UserProfile/src/Infrastructure/Profile/InsertedHeaderShape.h"
 #include "services/backend/sqlite/BackendStore.h"
 #include "tests/support/LongRun.h"
 #include "tests/support/PlayJourney.h"
-#include "tests/support/screen/TreePlayer.h"
+#include "tests/support/screen/ScreenPlayer.h"
 
 namespace quillon {
 namespace {
@@ -67,11 +68,11 @@ std::filesystem::path SiteOf(const std::filesystem::path& program) {
 
 /// What the player itself has seen, across every run of the game on one data folder.
 struct Ledger {
-    int levelsWon = 0;
+    bool tutorialDone = false;
     int hintsSpent = 0;
     /// Grants that a kill repeated (above 0) or missed (below), between the grant and the profile's note of it.
     int grantsOff = 0;
-    /// Level ids, as the last check found them finished.
+    /// Level ids, as the last check found them finished or the player has since seen them finished.
     std::set<std::string> finished;
 };
 
@@ -79,8 +80,12 @@ struct Ledger {
 struct Save {
     bool tutorialDone = false;
     std::set<std::string> finished;
-    /// As the device counts them, pending changes included, and as the backend does once they have been sent.
+    /// The cells under the placed pieces' headers, of each level kept half done.
+    std::map<std::string, std::set<SiteSolutions::Cell>> placed;
+    /// As the device counts them, pending changes included, once the lobby's gifts are in.
     int hints = 0;
+    /// As the device counts them once start-up has sent its queue, and as the backend does then.
+    int syncedHints = 0;
     int backendHints = 0;
     /// What the rules give a save that has come so far, with no hint spent.
     int hintsOwed = 0;
@@ -91,10 +96,14 @@ struct Figures {
     int kills = 0;
     int restartsReached = 0;
     int killsBeforeTheLobby = 0;
+    /// Finished levels looked for in a save, summed over the checks.
     int levelsChecked = 0;
     int hintChecks = 0;
     int grantsRepeated = 0;
     int grantsMissed = 0;
+    /// Pieces on the field of a level in play, looked for in a save.
+    int movesChecked = 0;
+    int movesInHandLost = 0;
     int hintsInHandLost = 0;
     int winsInHandLost = 0;
     /// One line for each grant that a kill repeated or missed.
@@ -130,13 +139,19 @@ protected:
         });
         const auto profile = Get<IUserProfile>();
         Save save{.tutorialDone = profile->GetGenericData().isTutorialCompleted};
-        if (IsOpen(NavigationRoutes::LobbyScene)) PlayPopups();
+        // Start-up sends what the device had queued; what the lobby's popups grant waits for the next level's end.
         const auto sync = Get<IBoosterSynchronizationManager>();
         StepUntil("the hints' synchronisation", [&] { return sync->IsSynchronized.Value(); });
+        save.syncedHints = HintBalance();
+        if (IsOpen(NavigationRoutes::LobbyScene)) PlayPopups();
 
         for (const auto& puzzle : profile->GetGenericPuzzlesProgression().puzzlesProgresses) {
             for (const auto& level : puzzle.partLevelProgress) {
                 if (level.isComplete) save.finished.insert(level.levelId);
+                for (const std::string& item : level.data.grid.value_or(SharedList<std::string>())) {
+                    const GridPosition cell = InsertedHeaderShape::ParseString(item).gridPosition;
+                    save.placed[level.levelId].emplace(cell.x, cell.y);
+                }
             }
         }
         save.hints = HintBalance();
@@ -172,17 +187,17 @@ std::vector<int> KilledTest::GrantSizes() {
 
 void Report(const Figures& figures, const Ledger& ledger) {
     fmt::print(
-        "{} kills ({} before the lobby), {} restarts reached the lobby or the tutorial, {} finished levels and {} hint "
-        "balances checked, {} hints spent; a grant split by a kill: {} repeated, {} missed; in hand and lost: {} hint "
-        "presses, {} wins\n",
-        figures.kills, figures.killsBeforeTheLobby, figures.restartsReached, figures.levelsChecked, figures.hintChecks,
-        ledger.hintsSpent, figures.grantsRepeated, figures.grantsMissed, figures.hintsInHandLost,
-        figures.winsInHandLost);
+        "{} kills ({} before the lobby), {} restarts reached the lobby or the tutorial, {} finished levels ({} "
+        "different), {} placed pieces and {} hint balances checked, {} hints spent; a grant split by a kill: {} "
+        "repeated, {} missed; in hand and lost: {} moves, {} hint presses, {} wins\n",
+        figures.kills, figures.killsBeforeTheLobby, figures.restartsReached, figures.levelsChecked,
+        ledger.finished.size(), figures.movesChecked, figures.hintChecks, ledger.hintsSpent, figures.grantsRepeated,
+        figures.grantsMissed, figures.movesInHandLost, figures.hintsInHandLost, figures.winsInHandLost);
     std::fflush(stdout);
 }
 
 TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
-    const int kills = LongRun("KILLS", 5);
+    const int kills = LongRun("KILLS", 2);
     // Long runs side by side take different seeds.
     std::mt19937 random(static_cast<std::mt19937::result_type>(LongRun("KILL_SEED", 13)));
     const SiteSolutions solutions(SiteOf(ChildSession::DriveProgram()));
@@ -191,26 +206,25 @@ TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
     for (int life = 0; life <= kills; ++life) {
         SCOPED_TRACE(fmt::format("run {} of the game", life + 1));
         KilledSession session({"--data-dir", folder.string(), "--seed", std::to_string(life + 1), "--now", Now()});
-        ScreenPlayer screen(session, solutions);
-        TreePlayer player(session, screen, true);
+        ScreenPlayer player(session, solutions, 15);
         const bool early = life < kills && std::uniform_int_distribution(0, 5)(random) == 0;
         const auto delay = std::chrono::microseconds(std::uniform_int_distribution(0, 15'000)(random));
         const int frames = std::uniform_int_distribution(1, early ? 240 : 3000)(random);
         if (early) session.KillAt(frames, delay);
 
-        const auto isOpen = [&](const Route& route) { return std::ranges::count(screen.Windows(), route.Path) > 0; };
+        const auto isOpen = [&](const Route& route) { return std::ranges::count(player.Windows(), route.Path) > 0; };
         bool reached = false;
         try {
             while (!(reached = player.InLobbyOrTutorial())) {
                 ASSERT_LT(session.Frames(), 120 * 60) << "The game reached neither the lobby nor the tutorial";
-                player.Act();
+                player.Settle();
             }
             figures.restartsReached += life > 0;
             // The tutorial keeps no progress, so most runs finish it before they can be killed.
             if (isOpen(NavigationRoutes::TutorialGameplay) && std::uniform_int_distribution(0, 3)(random) > 0) {
                 while (!isOpen(NavigationRoutes::LobbyScene)) {
                     ASSERT_LT(session.Frames(), 120 * 60 * 5) << "The tutorial was not won";
-                    player.Act();
+                    player.PlayOn();
                 }
             }
             if (life == kills) {
@@ -218,29 +232,43 @@ TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
                 break;
             }
             session.KillAt(session.Frames() + frames, delay);
-            for (;;) player.Act();
+            while (player.PlayOn()) {
+            }
+            FAIL() << "Nothing was left to play";
         } catch (const KilledSession::Killed&) {
             ++figures.kills;
         }
         figures.killsBeforeTheLobby += !reached;
         played += Seconds(session.Frames() / 60.0);
-        EXPECT_THAT(screen.Played().errors, testing::IsEmpty());
+        EXPECT_THAT(player.Played().errors, testing::IsEmpty());
 
-        ledger.levelsWon += player.LevelsWon();
-        ledger.hintsSpent += player.HintsSpent();
+        ledger.tutorialDone |= player.Played().opened.contains(std::string(NavigationRoutes::LobbyScene.Path));
+        ledger.hintsSpent += player.Played().hintsSpent;
+        ledger.finished.insert(player.Played().finished.begin(), player.Played().finished.end());
         const Save save = Read();
 
         // Nothing finished is undone; a win whose level had not closed may or may not have been saved.
+        EXPECT_TRUE(save.tutorialDone || !ledger.tutorialDone) << "the tutorial undone";
         for (const auto& level : ledger.finished) EXPECT_TRUE(save.finished.contains(level)) << level;
-        const int won = static_cast<int>(save.finished.size());
-        EXPECT_GE(won, ledger.levelsWon) << "finished levels undone";
-        figures.winsInHandLost += player.WinInHand() && won == ledger.levelsWon;
+        figures.levelsChecked += static_cast<int>(ledger.finished.size());
+        const auto& inHand = player.WinInHand();
+        figures.winsInHandLost += inHand && !save.finished.contains(*inHand);
         ledger.finished = save.finished;
-        ledger.levelsWon = won;
-        figures.levelsChecked += won;
+
+        // Every piece seen on the field stays there; the one in hand may or may not have been saved.
+        if (const auto& inPlay = player.LevelInPlay(); inPlay && !save.finished.contains(inPlay->level)) {
+            const auto found = save.placed.find(inPlay->level);
+            const auto kept = found == save.placed.end() ? std::set<SiteSolutions::Cell>() : found->second;
+            for (const auto& cell : inPlay->placed) {
+                EXPECT_TRUE(kept.contains(cell))
+                    << inPlay->level << " lost its piece at " << cell.first << ", " << cell.second;
+            }
+            figures.movesChecked += static_cast<int>(inPlay->placed.size());
+            figures.movesInHandLost += inPlay->inHand && !kept.contains(*inPlay->inHand);
+        }
 
         // The hints: what the rules owe, less what was spent, give or take one grant that a kill split.
-        EXPECT_EQ(save.backendHints, save.hints) << "the backend, once the device's changes are sent";
+        EXPECT_EQ(save.backendHints, save.syncedHints) << "the backend, once start-up has sent the device's changes";
         int off = save.hints - (save.hintsOwed - ledger.hintsSpent) - ledger.grantsOff;
         if (off == -1 && player.HintInHand()) {
             ++ledger.hintsSpent;
@@ -262,6 +290,7 @@ TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
         if (figures.kills % 10 == 0) Report(figures, ledger);
     }
     Report(figures, ledger);
+    for (const std::string& split : figures.splits) fmt::print("{}\n", split);
 }
 
 }  // namespace

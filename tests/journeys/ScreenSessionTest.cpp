@@ -38,6 +38,29 @@ TEST_F(ScreenSessionTest, APlayerWhoSeesOnlyTheScreenWinsTheTutorialInThisProces
     EXPECT_THAT(player.Played().errors, testing::IsEmpty());
 }
 
+TEST(SiteSolutions, ALevelKeptHalfDoneIsToldByThePiecesOnItsFieldAndInItsTray) {
+    const SiteSolutions solutions(ShareFolder() / "site");
+    const auto& levels = solutions.Levels();
+    ASSERT_GT(levels.size(), 2U);
+    const auto paint = [](const SiteSolutions::Level& level, const SiteSolutions::Piece& piece) {
+        return level.palette.at(piece.color - 1);
+    };
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.id);
+        // Every piece but the last on the field, and that one in the tray: no number is left to tell by.
+        SiteSolutions::Board board;
+        for (const auto& piece : level.pieces) board.placed.emplace_back(paint(level, piece), piece.place);
+        const auto& last = level.pieces.back();
+        board.placed.pop_back();
+        board.tray.emplace_back(last.shape, paint(level, last));
+        EXPECT_EQ(solutions.Match(board).id, level.id);
+    }
+    // A piece where no level has one of its colour fits none.
+    SiteSolutions::Board stray;
+    stray.placed.emplace_back("#000001", SiteSolutions::Cell(0, 0));
+    EXPECT_THROW(solutions.Match(stray), std::runtime_error);
+}
+
 TEST(ChildSession, AReplyThatNeverComesAndTheChildsEndAreErrorsThatNameTheCommand) {
     const struct {
         std::string program;

@@ -42,7 +42,11 @@ struct PathPattern {
 
 const PathPattern TrayHeader{"/TableCell_(0, 0)",
                              std::regex(R"(/Poly_\[\d+\]_\[([0-9_]+)\](#\d+)?/TableCell_\(0, 0\)$)")};
+/// A piece on the field lends its squares to the cells under them.
+const PathPattern PlacedHeader{"/TableCell_(0, 0)/Square",
+                               std::regex(R"(/Cells/Cell_(\d+)_(\d+)/TableCell_\(0, 0\)/Square$)")};
 const PathPattern NumberedCell{"Number", std::regex(R"(/Cells/Cell_(\d+)_(\d+)/Face/(Selected)?Number$)")};
+const PathPattern HintBadge{"Badge", std::regex(R"(/HintButton/.*/(TextBadge/|AdBadge$))")};
 const PathPattern ColorButton{"/ColorButton", std::regex(R"(/ColorPicker/Scroll/Content/ColorButton(#\d+)?$)")};
 
 /// With `QUILLON_TRACE` set, each command goes to the standard error, for one who wants to see how a run went.
@@ -91,10 +95,15 @@ std::string Hex(const Color& color) {
     return color.ToString().substr(0, 7);
 }
 
+/// The trays' pieces are drawn smaller than the field's cells; those on the field and in the hand are not.
+bool InTray(const VisibleNode& header, float side) {
+    return header.rect.Width() < side * 0.8F;
+}
+
 }  // namespace
 
-ScreenPlayer::ScreenPlayer(DriveSession& session, const SiteSolutions& solutions)
-    : session_(session), solutions_(solutions) {}
+ScreenPlayer::ScreenPlayer(DriveSession& session, const SiteSolutions& solutions, int hintEvery)
+    : session_(session), solutions_(solutions), hintEvery_(hintEvery) {}
 
 bool ScreenPlayer::Screen::IsOpen(std::string_view route) const {
     return std::ranges::find(windows, route) != windows.end();
@@ -139,7 +148,21 @@ std::vector<std::string> ScreenPlayer::Windows() {
         }
     }
     windows_ = windows;
+    if (winInHand_ && std::ranges::find(windows, GameplayScene) == windows.end()) {
+        record_.finished.insert(*winInHand_);
+        winInHand_.reset();
+    }
     return windows;
+}
+
+bool ScreenPlayer::InLobbyOrTutorial() {
+    const Screen screen{.windows = Windows()};
+    return (screen.IsOpen(LobbyScene) || screen.IsOpen(TutorialGameplay)) &&
+           std::ranges::none_of(Loading, [&](const char* route) { return screen.IsOpen(route); });
+}
+
+void ScreenPlayer::Settle() {
+    if (!AnswerPopup(Look())) Step(30);
 }
 
 void ScreenPlayer::Tap(const VisibleNode& node) {
@@ -259,28 +282,40 @@ void ScreenPlayer::NextDay() {
 
 void ScreenPlayer::WinLevel() {
     Screen screen = Look();
-    std::map<SiteSolutions::Cell, std::string> numbers;
-    for (const VisibleNode& node : screen.nodes) {
-        std::smatch cell;
-        if (node.text && NumberedCell.Matches(node.path, cell))
-            numbers[{std::stoi(cell[1]), std::stoi(cell[2])}] = *node.text;
-    }
-    const SiteSolutions::Level& level = solutions_.Match(numbers);
+    const VisibleNode* cells = screen.Find("Field/Cells");
+    if (!cells) throw std::runtime_error("A level shows no field");
+    const float side = cells->rect.Width() / SiteSolutions::Side;
+    const SiteSolutions::Level& level = solutions_.Match(ReadBoard(screen, side));
+    const bool ordinary = screen.IsOpen(GameplayScene);
+    if (ordinary) inPlay_ = InPlay{.level = level.id};
 
-    std::set<std::size_t> tried;
+    drops_.clear();
+    int placed = 0;
     int emptyLooks = 0;
     for (int idle = 0; idle < 240; ++idle) {
         screen = Look();
         const bool open = screen.IsOpen(GameplayScene) || screen.IsOpen(TutorialGameplay);
         const bool numbered =
             std::ranges::any_of(screen.nodes, [](const VisibleNode& node) { return NumberedCell.Matches(node.path); });
+        if (inPlay_) {
+            inPlay_->placed.clear();
+            for (const auto& [_, cell] : ReadBoard(screen, side).placed) inPlay_->placed.insert(cell);
+            inPlay_->inHand.reset();
+        }
         if (!open || !numbered) {
+            inPlay_.reset();
             record_.levels.insert(level.id);
+            if (ordinary && screen.IsOpen(GameplayScene)) {
+                winInHand_ = level.id;
+            } else if (ordinary) {
+                record_.finished.insert(level.id);
+            }
             return;
         }
-        if (PlaceOne(screen, level, tried)) {
+        if (PlaceOne(screen, level)) {
             idle = 0;
             emptyLooks = 0;
+            if (ordinary && hintEvery_ > 0 && ++placed % hintEvery_ == 0) PressHint(Look());
         } else if (++emptyLooks > 2 && PickColor(screen)) {
             idle = 0;
         } else {
@@ -290,7 +325,23 @@ void ScreenPlayer::WinLevel() {
     throw std::runtime_error(fmt::format("Level {} stood still for a minute", level.id));
 }
 
-bool ScreenPlayer::PlaceOne(const Screen& screen, const SiteSolutions::Level& level, std::set<std::size_t>& tried) {
+SiteSolutions::Board ScreenPlayer::ReadBoard(const Screen& screen, float side) {
+    SiteSolutions::Board board;
+    for (const VisibleNode& node : screen.nodes) {
+        std::smatch match;
+        if (node.text && NumberedCell.Matches(node.path, match)) {
+            board.numbers[{std::stoi(match[1]), std::stoi(match[2])}] = *node.text;
+        } else if (node.color && PlacedHeader.Matches(node.path, match)) {
+            board.placed.emplace_back(Hex(*node.color), SiteSolutions::Cell(std::stoi(match[1]), std::stoi(match[2])));
+        } else if (TrayHeader.Matches(node.path, match) && InTray(node, side)) {
+            if (const VisibleNode* square = screen.Find(node.path + "/Square"); square && square->color)
+                board.tray.emplace_back(match[1], Hex(*square->color));
+        }
+    }
+    return board;
+}
+
+bool ScreenPlayer::PlaceOne(const Screen& screen, const SiteSolutions::Level& level) {
     const VisibleNode* cells = screen.Find("Field/Cells");
     if (!cells) return false;
     const float side = cells->rect.Width() / SiteSolutions::Side;
@@ -298,8 +349,8 @@ bool ScreenPlayer::PlaceOne(const Screen& screen, const SiteSolutions::Level& le
         std::vector<std::pair<const VisibleNode*, std::string>> found;
         for (const VisibleNode& node : seen.nodes) {
             std::smatch match;
-            if (!TrayHeader.Matches(node.path, match)) continue;
-            if ((node.rect.Width() < side * 0.8F) == inTray) found.emplace_back(&node, match[1]);
+            if (TrayHeader.Matches(node.path, match) && InTray(node, side) == inTray)
+                found.emplace_back(&node, match[1]);
         }
         return found;
     };
@@ -314,15 +365,24 @@ bool ScreenPlayer::PlaceOne(const Screen& screen, const SiteSolutions::Level& le
         throw std::runtime_error(fmt::format("Level {} has no colour {}", level.id, Hex(*square->color)));
     }
     const int color = static_cast<int>(paint - level.palette.begin()) + 1;
-    std::size_t slot = 0;
-    while (slot < level.pieces.size() &&
-           (tried.contains(slot) || level.pieces[slot].color != color || level.pieces[slot].shape != shape))
-        ++slot;
-    if (slot == level.pieces.size()) {
+    // The field shows which places are taken, by this run or by one before it whose level was kept half done.
+    const auto placed = ReadBoard(screen, side).placed;
+    const auto free = [&](const SiteSolutions::Piece& piece) {
+        return piece.color == color && piece.shape == shape &&
+               std::ranges::find(placed, piece.place, &std::pair<std::string, SiteSolutions::Cell>::second) ==
+                   placed.end();
+    };
+    const auto found = std::ranges::find_if(level.pieces, free);
+    if (found == level.pieces.end()) {
         throw std::runtime_error(fmt::format("No place is left in {} for {} of colour {}", level.id, shape, color));
     }
-    tried.insert(slot);
-    const auto [column, row] = level.pieces[slot].place;
+    const auto slot = static_cast<std::size_t>(found - level.pieces.begin());
+    if (++drops_[slot] > 3) {
+        throw std::runtime_error(fmt::format("{} of colour {} does not stay in {} at {}, {}", shape, color, level.id,
+                                             found->place.first, found->place.second));
+    }
+    if (inPlay_) inPlay_->inHand = found->place;
+    const auto [column, row] = found->place;
     const Vec2 target = cells->rect.min + Vec2(column + 0.5F, row + 0.5F) * side;
 
     std::vector<Vec2> lying;
@@ -346,6 +406,28 @@ bool ScreenPlayer::PlaceOne(const Screen& screen, const SiteSolutions::Level& le
     Command("release");
     Step(20);
     return true;
+}
+
+void ScreenPlayer::PressHint(const Screen& screen) {
+    // The badge shows the count, or offers a video once no hint is left.
+    const auto count = [](const Screen& seen) -> std::optional<int> {
+        for (const VisibleNode& node : seen.nodes) {
+            if (!HintBadge.Matches(node.path)) continue;
+            if (node.path.ends_with("/AdBadge")) return 0;
+            if (node.text && !node.text->empty() &&
+                std::ranges::all_of(*node.text, [](char c) { return c >= '0' && c <= '9'; }))
+                return std::stoi(*node.text);
+        }
+        return std::nullopt;
+    };
+    const VisibleNode* button = screen.Pressable("HintButton/Hint");
+    const std::optional<int> before = count(screen);
+    if (!button || before.value_or(0) <= 0) return;
+    hintInHand_ = true;
+    Tap(*button);
+    Step(30);
+    if (count(Look()) == *before - 1) ++record_.hintsSpent;
+    hintInHand_ = false;
 }
 
 bool ScreenPlayer::PickColor(const Screen& screen) {

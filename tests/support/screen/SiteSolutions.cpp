@@ -57,7 +57,7 @@ SiteSolutions::Level ReadLevel(const Json& row) {
 }
 
 /// Whether one numbering maps onto the other, each number to one colour and each colour to one number.
-bool Fits(const SiteSolutions::Level& level, const std::map<SiteSolutions::Cell, std::string>& numbers) {
+bool NumbersFit(const SiteSolutions::Level& level, const std::map<SiteSolutions::Cell, std::string>& numbers) {
     std::map<std::string, int> colorOf;
     std::map<int, std::string> numberOf;
     return std::ranges::all_of(numbers, [&](const auto& shown) {
@@ -65,6 +65,23 @@ bool Fits(const SiteSolutions::Level& level, const std::map<SiteSolutions::Cell,
         return colorOf.emplace(shown.second, color).first->second == color &&
                numberOf.emplace(color, shown.second).first->second == shown.second;
     });
+}
+
+/// Whether each piece on the field lies on a place of the level's solution for a piece of its colour, and the level
+/// has pieces of the shapes and colours in the tray.
+bool PiecesFit(const SiteSolutions::Level& level, const SiteSolutions::Board& board) {
+    const auto paintOf = [&](const SiteSolutions::Piece& piece) { return level.palette.at(piece.color - 1); };
+    const bool placedFit = std::ranges::all_of(board.placed, [&](const auto& placed) {
+        return std::ranges::any_of(level.pieces, [&](const SiteSolutions::Piece& piece) {
+            return piece.place == placed.second && paintOf(piece) == placed.first;
+        });
+    });
+    // A tray may show a piece twice while it shows how one is dragged.
+    return placedFit && std::ranges::all_of(board.tray, [&](const auto& shown) {
+               return std::ranges::any_of(level.pieces, [&](const SiteSolutions::Piece& piece) {
+                   return piece.shape == shown.first && paintOf(piece) == shown.second;
+               });
+           });
 }
 
 }  // namespace
@@ -83,15 +100,23 @@ SiteSolutions::SiteSolutions(const std::filesystem::path& site) {
     }
 }
 
-const SiteSolutions::Level& SiteSolutions::Match(const std::map<Cell, std::string>& numbers) const {
-    const Level* found = nullptr;
+const SiteSolutions::Level& SiteSolutions::Match(const Board& board) const {
+    std::vector<const Level*> numbered;
     for (const Level& level : levels_) {
-        if (!Fits(level, numbers)) continue;
-        if (found) throw std::runtime_error(fmt::format("Both {} and {} fit the board", found->id, level.id));
-        found = &level;
+        if (NumbersFit(level, board.numbers)) numbered.push_back(&level);
     }
-    if (!found) throw std::runtime_error(fmt::format("No level fits a board of {} numbered cells", numbers.size()));
-    return *found;
+    // Few numbers are left on a board that was kept half done, and those may fit other levels too.
+    std::vector<const Level*> fitting = numbered;
+    if (numbered.size() > 1) std::erase_if(fitting, [&](const Level* level) { return !PiecesFit(*level, board); });
+    if (fitting.size() > 1)
+        throw std::runtime_error(fmt::format("Both {} and {} fit the board", fitting[0]->id, fitting[1]->id));
+    if (fitting.empty()) {
+        throw std::runtime_error(
+            fmt::format("No level fits a board of {} numbered cells, {} pieces placed and {} in the "
+                        "tray, of {} levels that fit its numbers",
+                        board.numbers.size(), board.placed.size(), board.tray.size(), numbered.size()));
+    }
+    return *fitting.front();
 }
 
 }  // namespace quillon

@@ -35,6 +35,16 @@ public:
         }
     };
 
+    /// What a board shows of its level, half done or not.
+    struct Board {
+        /// The number on each free cell.
+        std::map<Cell, std::string> numbers;
+        /// The colour of each piece on the field, as "#rrggbb", and the cell under its header.
+        std::vector<std::pair<std::string, Cell>> placed;
+        /// The shape of each piece in the tray, and its colour as "#rrggbb".
+        std::vector<std::pair<std::string, std::string>> tray;
+    };
+
     /// What a checkpoint of the journey, or a day of the calendar's week, hands out.
     struct Reward {
         int hints = 0;
@@ -52,9 +62,9 @@ public:
     const std::vector<Reward>& Week() const { return week_; }
     int WeekLength() const { return static_cast<int>(week_.size()); }
 
-    /// The level whose cells show these numbers, under whatever numbering of its colours the board uses. Throws
-    /// unless exactly one level fits.
-    const Level& Match(const std::map<Cell, std::string>& numbers) const;
+    /// The level whose cells show these numbers, under whatever numbering of its colours the board uses, and whose
+    /// pieces lie where the board shows them and are left for its tray. Throws unless exactly one level fits.
+    const Level& Match(const Board& board) const;
 
 private:
     std::vector<Level> levels_;
