@@ -22,7 +22,8 @@ public:
     ArtLibrary(std::filesystem::path resources, std::shared_ptr<IImageCodec> codec, FontOpener openFont = {});
 
     /// `GetSprite("icons/hint")`. An unknown key or a damaged file is an `ImageError` that names it.
-    /// A picture too large for the atlas stays in memory only while someone holds its sprite.
+    /// A picture too large for the atlas stays in memory only while someone holds its sprite, and is decoded only
+    /// when it is first drawn; damage found then is logged, and it is drawn clear.
     Sprite GetSprite(std::string_view key);
     bool HasSprite(std::string_view key) const;
 
@@ -44,7 +45,8 @@ private:
 
     void ReadIndex();
     std::filesystem::path FileOf(std::string_view key) const;
-    Bitmap Decode(std::string_view key) const;
+    std::string Read(std::string_view key) const;
+    Sprite Load(std::string_view key);
     Sprite Describe(Sprite sprite, std::string_view key) const;
 
     std::filesystem::path resources_;

@@ -10,6 +10,10 @@ constexpr int MipLevels = 3;
 constexpr int Grid = 1 << MipLevels;
 constexpr int LargestCell = SpriteAtlas::PageSide / 2;
 
+Vec2Int CellOf(Vec2Int size) {
+    return (size + (Grid - 1)) / Grid * Grid + 2 * Grid;
+}
+
 /// The picture with its edges repeated outward.
 Bitmap WithGutter(const Bitmap& picture, Vec2Int cell) {
     Bitmap padded(cell);
@@ -24,11 +28,16 @@ Bitmap WithGutter(const Bitmap& picture, Vec2Int cell) {
 
 }  // namespace
 
+bool SpriteAtlas::Fits(Vec2Int size) {
+    const Vec2Int cell = CellOf(size);
+    return std::max(cell.x, cell.y) <= LargestCell;
+}
+
 Sprite SpriteAtlas::Add(Bitmap picture) {
-    const Vec2Int cell = (picture.Size() + (Grid - 1)) / Grid * Grid + 2 * Grid;
-    if (std::max(cell.x, cell.y) > LargestCell) {
+    if (!Fits(picture.Size())) {
         return Sprite::Of(std::make_shared<Texture>(std::move(picture), Texture::Options{.readable = false}));
     }
+    const Vec2Int cell = CellOf(picture.Size());
     auto& [page, free] = ShelfFor(cell);
     page->Write(WithGutter(picture, cell), free.corner);
     Sprite sprite{.texture = page, .rect = {free.corner + Grid, picture.Size()}};
@@ -45,7 +54,8 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(Vec2Int cell) {
     }
     if (!lowest) {
         const Vec2Int size(PageSide);
-        lowest = &shelves_.emplace_back(std::make_shared<Texture>(size, MipLevels), PixelRect{{}, size});
+        lowest = &shelves_.emplace_back(std::make_shared<Texture>(size, Texture::Options{.mipLevels = MipLevels}),
+                                        PixelRect{{}, size});
     }
 
     // What lies above the cell becomes a shelf of its own.

@@ -14,6 +14,8 @@ public:
 
     /// A picture too large to share a page gets a texture of its own. Neither can be read back.
     Sprite Add(Bitmap picture);
+    /// Whether a picture of that size shares a page.
+    static bool Fits(Vec2Int size);
 
 private:
     struct Shelf {

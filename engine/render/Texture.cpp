@@ -13,6 +13,11 @@ Texture::Texture(Bitmap pixels, Options options) : size_(pixels.Size()), options
     }
 }
 
+Texture::Texture(Vec2Int size, std::function<Bitmap()> decode, Options options)
+    : size_(size), options_(options), decode_(std::move(decode)) {
+    options_.readable = false;
+}
+
 const Bitmap& Texture::Read() const {
     if (!options_.readable) throw std::logic_error("This texture keeps no pixels to read");
     return pixels_;
@@ -34,6 +39,11 @@ void Texture::Write(const Bitmap& block, Vec2Int corner) {
 }
 
 std::vector<Texture::Patch> Texture::TakePatches(bool all) {
+    if (decode_) {
+        Bitmap pixels = std::exchange(decode_, {})();
+        if (pixels.Size() != size_) throw std::logic_error("A picture was decoded at another size than its own");
+        patches_.insert(patches_.begin(), {{}, std::move(pixels)});
+    }
     if (all) written_ = {{}, pixels_.Size()};
     if (const auto block = std::exchange(written_, {}); block != PixelRect{}) {
         patches_.push_back({block.corner, pixels_.Cut(block)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -19,12 +20,17 @@ public:
         int mipLevels = 8;
         /// When false, the pixels leave memory as soon as a renderer has them, and no other can draw them.
         bool readable = true;
+        /// Only the alpha of each pixel counts, and the colour is white, so a renderer keeps one byte a pixel.
+        bool coverage = false;
     };
 
     explicit Texture(Bitmap pixels, Filter filter = Filter::Smooth) : Texture(std::move(pixels), {.filter = filter}) {}
     Texture(Bitmap pixels, Options options);
-    /// A smooth atlas page, which cannot be read. What has not been written holds anything, and must not be drawn.
-    Texture(Vec2Int size, int mipLevels) : size_(size), options_{.mipLevels = mipLevels, .readable = false} {}
+    /// An atlas page, which cannot be read. What has not been written holds anything, and must not be drawn.
+    Texture(Vec2Int size, Options options) : size_(size), options_(options) { options_.readable = false; }
+    /// A picture that cannot be read, made by `decode` only when a renderer first asks for its pixels: until it is
+    /// drawn it costs no more than what `decode` holds. `decode` runs once, and gives pixels of `size`.
+    Texture(Vec2Int size, std::function<Bitmap()> decode, Options options);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -53,6 +59,7 @@ private:
     Bitmap pixels_;               // Of a readable texture,
     PixelRect written_;           // with a block around all that the renderer lacks.
     std::vector<Patch> patches_;  // Of any other.
+    std::function<Bitmap()> decode_;
     std::uint64_t version_ = 0;
 };
 

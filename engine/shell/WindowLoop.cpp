@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "engine/core/Log.h"
 #include "engine/shell/Desktop.h"
 #include "engine/shell/sdl/Window.h"
@@ -65,7 +67,15 @@ void WindowLoop::RunFrame() {
         // Marks the end of the launch for whoever times it.
         if (++framesDrawn_ == 1) log::Info("First frame drawn");
     }
-    if (draws || scene_.GetInput().IsBusy() || loop.GetWorkers().IsBusy()) lastActivity_ = frameStart_;
+    if (draws || scene_.GetInput().IsBusy() || loop.GetWorkers().IsBusy()) {
+        lastActivity_ = frameStart_;
+        memoryReturned_ = false;
+    } else if (!memoryReturned_ && frameStart_ - lastActivity_ > StillAfter) {
+        // What a burst of work, such as opening a screen, freed would otherwise stay with the process. Returning it
+        // walks the heap for a millisecond or two, which a still screen can spare.
+        malloc_trim(0);
+        memoryReturned_ = true;
+    }
 }
 
 void WindowLoop::WaitForNextFrame() {

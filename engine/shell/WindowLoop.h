@@ -10,7 +10,8 @@
 namespace quillon {
 
 /// Runs an engine in its window, in real time. A frame in which nothing changed is not drawn, and once all has
-/// been still for a moment the frames come less often, until the next input or change.
+/// been still for a moment the frames come less often, until the next input or change, and the memory freed
+/// meanwhile goes back to the system.
 class WindowLoop {
 public:
     explicit WindowLoop(Engine& engine);
@@ -35,6 +36,7 @@ private:
     SystemClock clock_;
     Seconds frameStart_{}, frameDue_{}, lastActivity_{};
     std::int64_t framesDrawn_ = 0;
+    bool memoryReturned_ = false;
     Subscriptions subscriptions_;
 };
 

@@ -23,11 +23,28 @@ void Allocate(const Texture& texture) {
     }
     const int levels = LevelCount(texture);
     const GLint filter = texture.GetOptions().filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+    const bool coverage = texture.GetOptions().coverage;
+    glTexStorage2D(GL_TEXTURE_2D, levels, coverage ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    if (coverage) {
+        // Read as premultiplied white.
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void UploadCoverage(Vec2Int corner, const Bitmap& pixels) {
+    std::vector<std::uint8_t> alphas;
+    alphas.reserve(pixels.Pixels().size());
+    for (const Pixel pixel : pixels.Pixels()) alphas.push_back(pixel.a);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.Width(), pixels.Height(), GL_RED, GL_UNSIGNED_BYTE,
+                    alphas.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Premultiply(Bitmap& bitmap) {
@@ -53,6 +70,10 @@ void TextureCopies::Bind(const std::shared_ptr<Texture>& texture) {
     }
     auto patches = texture->TakePatches(isNew);
     for (auto& [corner, pixels] : patches) {
+        if (texture->GetOptions().coverage) {
+            UploadCoverage(corner, pixels);
+            continue;
+        }
         Premultiply(pixels);
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.Width(), pixels.Height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels.Pixels().data());

@@ -49,7 +49,7 @@ void GlyphAtlas::OpenPage() {
         ++oldestPage_;
         std::erase_if(glyphs_, [this](const auto& entry) { return entry.second.page < oldestPage_; });
     }
-    pages_.push_back(std::make_shared<Texture>(Vec2Int(PageSide), 0));
+    pages_.push_back(std::make_shared<Texture>(Vec2Int(PageSide), Texture::Options{.mipLevels = 0, .coverage = true}));
     cursor_ = {};
     shelfHeight_ = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/shell/sdl/SdlImageCodec.h"
 #include "tests/support/TempDir.h"
@@ -9,8 +10,21 @@
 namespace quillon {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// Counts the pictures that it decodes.
+struct CountingCodec final : IImageCodec {
+    Bitmap Decode(std::string_view bytes) const override {
+        ++decoded;
+        return codec.Decode(bytes);
+    }
+    std::string EncodePng(const Bitmap& bitmap) const override { return codec.EncodePng(bitmap); }
+
+    SdlImageCodec codec;
+    mutable int decoded = 0;
+};
 
 class PictureFilesTest : public testing::Test {
 protected:
@@ -49,6 +63,31 @@ TEST_F(PictureFilesTest, ALargeSpriteIsKeptOnlyWhileItIsHeld) {
     const std::weak_ptr texture = std::exchange(held, {}).texture;
     EXPECT_TRUE(texture.expired());
     EXPECT_EQ(art.GetSprite("banner").texture->Width(), 900);
+}
+
+TEST_F(PictureFilesTest, ALargeSpriteIsDecodedOnlyWhenARendererFirstAsksForItsPixels) {
+    Bitmap banner({900, 4}, {10, 20, 30, 255});
+    banner.At({899, 3}) = {200, 100, 0, 128};
+    Write("banner.png", codec->EncodePng(banner));
+    Write("cut.png", codec->EncodePng(banner).substr(0, 60));
+    const auto counting = std::make_shared<CountingCodec>();
+    ArtLibrary art(folder.Path(), counting);
+
+    const Sprite sprite = art.GetSprite("banner");
+    EXPECT_EQ(sprite.Size(), Vec2(450, 2));
+    EXPECT_EQ(counting->decoded, 0);
+    const auto patches = sprite.texture->TakePatches(true);
+    ASSERT_EQ(patches.size(), 1U);
+    EXPECT_EQ(patches.front().pixels, banner);
+    EXPECT_TRUE(sprite.texture->TakePatches(false).empty());
+    EXPECT_EQ(counting->decoded, 1);
+
+    // Damage that only decoding finds is logged when the picture is drawn, and it is drawn clear.
+    log::Capture errors;
+    const Sprite cut = art.GetSprite("cut");
+    EXPECT_EQ(cut.texture->Size(), Vec2Int(900, 4));
+    EXPECT_EQ(cut.texture->TakePatches(true).front().pixels, Bitmap({900, 4}));
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("cut.png")));
 }
 
 TEST_F(PictureFilesTest, BadFilesAreErrorsThatNameThem) {

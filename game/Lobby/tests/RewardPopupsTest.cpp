@@ -205,10 +205,15 @@ TEST_F(RewardPopupsTest, TheDailyRewardsNewPuzzlesComeCommonFirstAndJoinTheCatal
     EXPECT_THAT(announced, ElementsAre("owl", "kite"));
 }
 
-TEST_F(RewardPopupsTest, AFinishedPictureWaitsForATapAndFliesToItsTarget) {
+TEST_F(RewardPopupsTest, AFinishedPictureWaitsForATapFliesToItsTargetAndIsLetGo) {
     AddCheckpoint({"fox", "owl"});
     InitModels();
-    Levels().GetPuzzleData("fox")->FinalSprite = root.GetScene().Art().GetSprite("icons/hint");
+    std::weak_ptr<Texture> picture;
+    {
+        const Sprite finished = Sprite::Of(Bitmap({8, 8}, {200, 120, 40, 255}));
+        picture = finished.texture;
+        Levels().GetPuzzleData("fox")->FinalSprite = finished;
+    }
     int told = 0;
     const auto arrived = std::make_shared<EventCaller>([&] { ++told; });
     const auto open = [&](const std::string& puzzle) {
@@ -238,6 +243,10 @@ TEST_F(RewardPopupsTest, AFinishedPictureWaitsForATapAndFliesToItsTarget) {
     EXPECT_EQ(told, 1);
     EXPECT_THAT(audio->sounds, ElementsAre("Audio/qn_final_pic_ending", "Audio/qn-popup",
                                            "Audio/qn-puzzle-notification", "Audio/qn-tap"));
+    // The gallery loads it again when it shows it; meanwhile a run of many puzzles must not keep them all.
+    StepFor(0.1s);
+    EXPECT_FALSE(Levels().GetPuzzleData("fox")->FinalSprite);
+    EXPECT_TRUE(picture.expired());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/AudioModule/src/Infrastructure/AudioParams.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleLoadService.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 
 namespace quillon {
@@ -10,13 +11,13 @@ void CompletePuzzlePopupPresenter::AfterSpawn() {
     completed_ = PopupView()->OnAnimationCompleted.Subscribe(this, &CompletePuzzlePopupPresenter::OnAnimationCompleted);
     const auto data = GetRouteParameter<AnimationPopupData>(NavigationParams::AnimationPopupData);
     callback_ = data.Callback;
-    const auto puzzle = lobbyLevelsModel_->GetPuzzleData(GetRouteParameter<std::string>(NavigationParams::PuzzleId));
-    if (!puzzle || !puzzle->FinalSprite) return Close();
+    puzzle_ = lobbyLevelsModel_->GetPuzzleData(GetRouteParameter<std::string>(NavigationParams::PuzzleId));
+    if (!puzzle_ || !puzzle_->FinalSprite) return Close();
 
     // The screen and the world share one space.
     Node& view = PopupView()->GetNode();
     const Vec2 local = view.WorldToLocal(data.TargetPosition) - (Vec2(0.5F) - view.Pivot()) * view.Size();
-    PopupView()->PlayAnimation(*puzzle, local, audioManager_);
+    PopupView()->PlayAnimation(*puzzle_, local, audioManager_);
 }
 
 void CompletePuzzlePopupPresenter::OnAnimationCompleted() {
@@ -27,6 +28,8 @@ void CompletePuzzlePopupPresenter::OnAnimationCompleted() {
 
 Task<> CompletePuzzlePopupPresenter::OnClose() {
     completed_.Reset();
+    // The picture has flown into the gallery, which loads it again when it shows it.
+    if (puzzle_) LobbyPuzzleLoadService::UnloadResources({std::exchange(puzzle_, {})}, false, true);
     return PopupPresenter::OnClose();
 }
 

@@ -10,7 +10,8 @@ namespace quillon {
 class LobbyLevelsModel;
 
 /// Takes the id of a finished puzzle under "LobbyPuzzleId" and an `AnimationPopupData` under "AnimationPopupData",
-/// whose screen point is where the picture flies. Closes when it has arrived, or at once without a final picture.
+/// whose screen point is where the picture flies. Closes when it has arrived, or at once without a final picture, and
+/// then lets the puzzle's final picture go.
 class CompletePuzzlePopupPresenter final : public PopupPresenter<CompletePuzzlePopupView> {
 public:
     CompletePuzzlePopupPresenter(std::shared_ptr<IPopupsViewsSpawner> popupsViewsSpawner,
@@ -30,6 +31,7 @@ private:
     std::shared_ptr<LobbyLevelsModel> lobbyLevelsModel_;
     std::shared_ptr<IAudioManager> audioManager_;
     std::shared_ptr<EventCaller> callback_;
+    LobbyPuzzlePtr puzzle_;
     Subscription completed_;
 };
 
