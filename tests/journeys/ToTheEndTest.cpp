@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <span>
 
 #include <fmt/format.h>
@@ -12,6 +14,7 @@
 namespace quillon {
 namespace {
 
+using testing::ContainerEq;
 using testing::IsEmpty;
 
 constexpr std::int64_t MiB = 1 << 20;
@@ -49,22 +52,30 @@ TEST_F(ToTheEndTest, PlaysEveryLevelRewardAndDayWithoutAnErrorInFlatMemory) {
     }
     fmt::print("{} levels won, {} days collected\n", played.levels.size(), played.days);
     for (const auto& [route, times] : played.opened) fmt::print("{}: opened {} times\n", route, times);
+    for (const auto& [puzzle, times] : played.announced) fmt::print("{}: announced {} times\n", puzzle, times);
+
+    // Each checkpoint after the first, where a new player stands, hands out its hints in a popup, and each puzzle
+    // that it or a day of the calendar hands out is announced once.
+    int hinted = 0;
+    std::map<std::string, int> handedOut;
+    const auto handOut = [&](const SiteSolutions::Reward& reward) {
+        for (const auto& puzzle : reward.puzzles) ++handedOut[puzzle];
+    };
+    for (const auto& reward : std::span(solutions.Journey()).subspan(1)) {
+        hinted += reward.hints > 0 ? 1 : 0;
+        handOut(reward);
+    }
+    std::ranges::for_each(solutions.Week(), handOut);
 
     EXPECT_THAT(played.errors, IsEmpty());
     EXPECT_GE(played.levels.size(), std::min(all, solutions.Levels().size()));
     if (all >= solutions.Levels().size()) {
         EXPECT_EQ(played.levels.size(), solutions.Levels().size());
         EXPECT_EQ(played.days, solutions.WeekLength());
-        // Each checkpoint after the first, where a new player stands, hands out its hints in a popup and each of
-        // its puzzles in another.
-        int hinted = 0;
-        int puzzles = 0;
-        for (const auto& reward : std::span(solutions.Journey()).subspan(1)) {
-            hinted += reward.hints > 0 ? 1 : 0;
-            puzzles += reward.puzzles;
-        }
         EXPECT_EQ(played.opened.at("Lobby Reward Popup"), hinted);
-        EXPECT_EQ(played.opened.at("Receive New Puzzle Popup"), puzzles);
+        EXPECT_THAT(played.announced, ContainerEq(handedOut));
+    } else {
+        for (const auto& [puzzle, times] : played.announced) EXPECT_EQ(times, handedOut[puzzle]) << puzzle;
     }
     for (std::size_t at = 1; at < memory.size(); ++at) EXPECT_LT(memory[at] - memory[0], 8 * MiB) << at;
     const auto ended = session.Finish();

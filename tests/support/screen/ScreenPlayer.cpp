@@ -19,6 +19,7 @@ constexpr std::string_view GameplayScene = "Gameplay Scene";
 constexpr std::string_view TutorialGameplay = "Tutorial gameplay";
 constexpr std::string_view LobbyScene = "Lobby Popup";
 constexpr std::string_view DailyRewardPopup = "Daily Reward Popup";
+constexpr std::string_view NewPuzzlePopup = "Receive New Puzzle Popup";
 constexpr std::array Loading{"Lobby Loading Popup", "Level Loading Popup"};
 /// The screens under the popups, whose buttons are not answers.
 constexpr std::array Screens{"LobbyMainMenu", "GameplayMainPanel", "TutorialMainPanel", "IconContainer"};
@@ -89,6 +90,14 @@ std::string_view Root(std::string_view path) {
 
 bool Ends(std::string_view path, std::string_view ending) {
     return path == ending || (path.ends_with(ending) && path[path.size() - ending.size() - 1] == '/');
+}
+
+/// The picture that the popup of this button shows, or "" when it shows none.
+std::string Announced(const std::vector<VisibleNode>& nodes, const VisibleNode& button) {
+    const auto shown = std::ranges::find_if(nodes, [&](const VisibleNode& node) {
+        return node.sprite && node.sprite->ends_with("/pixel") && Root(node.path) == Root(button.path);
+    });
+    return shown == nodes.end() ? std::string() : *shown->sprite;
 }
 
 std::string Hex(const Color& color) {
@@ -224,6 +233,8 @@ bool ScreenPlayer::AnswerPopup(const Screen& screen) {
     };
     const VisibleNode& chosen = **std::ranges::min_element(buttons, {}, rank);
     if (screen.IsOpen(DailyRewardPopup) && Name(chosen.path) == "Collect") ++record_.days;
+    if (screen.IsOpen(NewPuzzlePopup) && Name(chosen.path) == "Collect")
+        ++record_.announced[Announced(screen.nodes, chosen)];
     Tap(chosen);
     Step(30);
     return true;

@@ -31,8 +31,11 @@ public:
         int hintsSpent = 0;
         /// The calendar's days collected.
         int days = 0;
-        /// How often each route has been seen to open, by path.
+        /// How often each route has been seen to open, by path. A route that closes and opens again between two
+        /// looks counts once.
         std::map<std::string, int> opened;
+        /// How often the new-puzzle popup has been collected, by the sprite of the picture that it showed.
+        std::map<std::string, int> announced;
         /// The error log lines that the game's frames have reported.
         std::vector<std::string> errors;
     };

@@ -89,15 +89,26 @@ bool PiecesFit(const SiteSolutions::Level& level, const SiteSolutions::Board& bo
 SiteSolutions::SiteSolutions(const std::filesystem::path& site) {
     auto configurations = Configurations(site);
     for (const Json& row : configurations.at("LevelCollection")) levels_.push_back(ReadLevel(row));
+    std::map<std::string, std::string> pictures;
+    for (const Json& row : configurations.at("PuzzleCollection"))
+        pictures[row.at("id")] = row.at("pixelImageRes").at("key");
+    const auto picturesOf = [&](const Json& ids) {
+        std::vector<std::string> found;
+        for (const Json& id : ids) {
+            const auto picture = pictures.find(id);
+            if (picture == pictures.end())
+                throw std::runtime_error(fmt::format("No puzzle {} is on the site", id.dump()));
+            found.push_back(picture->second);
+        }
+        return found;
+    };
     for (const Json& checkpoint : configurations.at("JourneyLevelsCollection")) {
         const Json& reward = checkpoint.at("levelReward");
-        journey_.push_back({.hints = reward.at("giftRewards").at("hints"),
-                            .puzzles = static_cast<int>(reward.at("puzzleReward").size())});
+        journey_.push_back(
+            {.hints = reward.at("giftRewards").at("hints"), .puzzles = picturesOf(reward.at("puzzleReward"))});
     }
-    for (const Json& day : configurations.at("DailyRewardCollection")) {
-        week_.push_back(
-            {.hints = day.at("rewardHints"), .puzzles = static_cast<int>(day.at("rewardPuzzlesID").size())});
-    }
+    for (const Json& day : configurations.at("DailyRewardCollection"))
+        week_.push_back({.hints = day.at("rewardHints"), .puzzles = picturesOf(day.at("rewardPuzzlesID"))});
 }
 
 const SiteSolutions::Level& SiteSolutions::Match(const Board& board) const {

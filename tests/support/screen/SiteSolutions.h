@@ -48,7 +48,8 @@ public:
     /// What a checkpoint of the journey, or a day of the calendar's week, hands out.
     struct Reward {
         int hints = 0;
-        int puzzles = 0;
+        /// The sprite of each puzzle's pixel picture, as the new-puzzle popup shows it.
+        std::vector<std::string> puzzles;
     };
 
     static constexpr int Side = 12;
