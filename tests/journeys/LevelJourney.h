@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/Navigation/src/Infrastructure/Presenters/NavigationRoutePresenter.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/Levels/LevelCollection.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 #include "tests/support/PlayJourney.h"
+#include "tests/support/fakes/StandInRoute.h"
 
 namespace quillon {
 
@@ -20,10 +20,7 @@ protected:
     LevelJourney() {
         extraBindings = [this](Container& container) {
             for (const Route route : {NavigationRoutes::LobbyScene, NavigationRoutes::LobbyPuzzleImprovePopup}) {
-                container.Bind<INavigationRoutePresenter>()
-                    .ToFactory([this](Container& game) { return game.Instantiate<StandIn>(&handedOver); })
-                    .WithId(route.ToString())
-                    .AsOverride();
+                BindStandInRoute(container, route, &handedOver);
             }
         };
     }
@@ -90,18 +87,6 @@ protected:
 
     std::string puzzle;
     RouteParameters handedOver;
-
-private:
-    struct StandIn : NavigationRoutePresenter {
-        explicit StandIn(RouteParameters* kept) : kept(kept) {}
-
-        Task<> AfterInit() override {
-            *kept = GetAllRouteParameters();
-            return {};
-        }
-
-        RouteParameters* kept;
-    };
 };
 
 }  // namespace quillon

@@ -2,13 +2,13 @@
 #include "game/Lobby/src/Feature/Cards/CarouselPuzzleItemView.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
 #include "game/Lobby/src/Feature/Selection/SelectedPuzzleController.h"
-#include "game/Navigation/src/Infrastructure/Presenters/NavigationRoutePresenter.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 #include "game/ProjectItems/src/Infrastructure/Rewards/JourneyLevelCollection.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 #include "tests/support/PlayJourney.h"
+#include "tests/support/fakes/StandInRoute.h"
 
 namespace quillon {
 
@@ -21,10 +21,7 @@ class CarouselTest : public PlayJourney {
 protected:
     CarouselTest() {
         extraBindings = [this](Container& container) {
-            container.Bind<INavigationRoutePresenter>()
-                .ToFactory([this](Container& game) { return game.Instantiate<StandIn>(&levelOpened); })
-                .WithId(NavigationRoutes::GameplayScene.ToString())
-                .AsOverride();
+            BindStandInRoute(container, NavigationRoutes::GameplayScene, &levelOpened);
         };
     }
 
@@ -45,18 +42,6 @@ protected:
     }
 
     RouteParameters levelOpened;
-
-private:
-    struct StandIn : NavigationRoutePresenter {
-        explicit StandIn(RouteParameters* kept) : kept(kept) {}
-
-        Task<> AfterInit() override {
-            *kept = GetAllRouteParameters();
-            return {};
-        }
-
-        RouteParameters* kept;
-    };
 };
 
 TEST_F(CarouselTest, ADragThatCutsAnArrowMoveShortLeavesTheMiddleCardAndItsLevelSelected) {
