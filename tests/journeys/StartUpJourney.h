@@ -20,6 +20,15 @@ protected:
 
     IUserProfile& Profile() { return *Get<IUserProfile>(); }
 
+    /// A first start that ends with the tutorial done; from the next launch on, the real routes open.
+    void StartAsReturningPlayer() {
+        StartGame();
+        GenericData data = Profile().GetGenericData();
+        data.isTutorialCompleted = true;
+        Profile().SetGenericData(data);
+        extraBindings = {};
+    }
+
     /// The members of the title data, as JSON, from the next launch on.
     void SetTitleData(std::string_view members) {
         DiskFileSystem().Write(dataFolder / "title.json", fmt::format(R"({{"data": {{{}}}}})", members));

@@ -101,6 +101,11 @@ std::vector<std::string> JourneyTest::Recorded(const std::string& service) {
     return ReadRecords(options.dataFolder, service);
 }
 
+bool JourneyTest::CanPress(std::string_view name) {
+    const auto node = Find(name);
+    return node && node->button.value_or(false);
+}
+
 std::optional<VisibleNode> JourneyTest::Find(std::string_view name) {
     const std::string ending = fmt::format("/{}", name);
     std::optional<VisibleNode> topmost;

@@ -60,6 +60,8 @@ protected:
 
     /// The topmost visible node of that name.
     std::optional<VisibleNode> Find(std::string_view name);
+    /// Whether the topmost visible node of that name is a button that takes a tap.
+    bool CanPress(std::string_view name);
     bool ShowsText(std::string_view text);
 
     /// A frame pressed and a frame released.

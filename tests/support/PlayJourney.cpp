@@ -130,11 +130,6 @@ void PlayJourney::CollectWhatIsOffered() {
     if (IsOpen(NavigationRoutes::ReceiveNewPuzzlePopUp) && CanPress("Collect")) Tap("Collect");
 }
 
-bool PlayJourney::CanPress(std::string_view name) {
-    const auto node = Find(name);
-    return node && node->button.value_or(false);
-}
-
 PlayJourney::Owed PlayJourney::OwedFor(int passedLevels) {
     Owed owed;
     const auto& checkpoints = Get<JourneyLevelCollection>()->JourneyLevels();

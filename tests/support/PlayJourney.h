@@ -48,7 +48,6 @@ protected:
     void PlayPopups(const std::function<void()>& eachFrame = {});
     /// Taps collect on the calendar or a new puzzle, if either offers it now.
     void CollectWhatIsOffered();
-    bool CanPress(std::string_view name);
 
     /// What the journey owes a save that has won so many levels: its hints, its puzzles, where it ends, and the
     /// popups that hand them out, by route.

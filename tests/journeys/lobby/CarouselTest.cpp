@@ -25,11 +25,6 @@ protected:
         };
     }
 
-    bool CanPress(std::string_view name) {
-        const auto node = Find(name);
-        return node && node->button.value_or(false);
-    }
-
     void AwaitInput() {
         StepUntil("the lobby's input", [this] { return CanPress("Play") && CanPress("Settings"); });
     }

@@ -15,13 +15,7 @@ using testing::HasSubstr;
 /// A player past the tutorial, who has finished some pictures.
 class GalleryTest : public StartUpJourney {
 protected:
-    void SetUp() override {
-        StartGame();
-        GenericData data = Profile().GetGenericData();
-        data.isTutorialCompleted = true;
-        Profile().SetGenericData(data);
-        extraBindings = {};
-    }
+    void SetUp() override { StartAsReturningPlayer(); }
 
     /// Saves the first `count` puzzles of the catalogue as finished, the later ones more recently, and relaunches.
     std::vector<std::string> Finish(int count) {
@@ -41,11 +35,6 @@ protected:
         StartGame();
         StepUntilLobbyTakes("the lobby's input", [this] { return CanPress("GalleryTab") && CanPress("Settings"); });
         return ids;
-    }
-
-    bool CanPress(std::string_view name) {
-        const auto node = Find(name);
-        return node && node->button.value_or(false);
     }
 
     /// The puzzle ids on the tiles in sight, in reading order. The debug switch must be on.

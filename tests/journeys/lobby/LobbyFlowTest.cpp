@@ -19,18 +19,7 @@ using testing::Not;
 /// A player who has finished the tutorial level, about to launch the game again.
 class LobbyFlowTest : public StartUpJourney {
 protected:
-    void SetUp() override {
-        StartGame();
-        GenericData data = Profile().GetGenericData();
-        data.isTutorialCompleted = true;
-        Profile().SetGenericData(data);
-        extraBindings = {};
-    }
-
-    bool CanPress(std::string_view name) {
-        const auto node = Find(name);
-        return node && node->button.value_or(false);
-    }
+    void SetUp() override { StartAsReturningPlayer(); }
 
     void AwaitInput() {
         StepUntil("the lobby's input", [this] { return CanPress("Play") && CanPress("Settings"); });
