@@ -1,7 +1,10 @@
 #include "services/hosts/ServiceAddresses.h"
 
+#include <fmt/format.h>
+
 #include "engine/net/Url.h"
 #include "engine/storage/Settings.h"
+#include "services/backend/Protocol.h"
 
 namespace quillon {
 namespace {
@@ -22,6 +25,13 @@ std::string ReadBase(const Settings& settings, std::string_view key, const std::
     return base;
 }
 
+/// The backend refuses a sign-in with any other, and the game would sign in again for ever.
+std::string ReadBackendName(const Settings& settings, std::string_view key, const std::string& fallback) {
+    std::string name = settings.GetString(key, fallback);
+    if (!IsBackendName(name)) settings.Reject(key, fmt::format("a text of 1 to {} bytes", LongestBackendName));
+    return name;
+}
+
 }  // namespace
 
 ServiceAddresses ServiceAddresses::From(const Settings& settings) {
@@ -32,7 +42,7 @@ ServiceAddresses ServiceAddresses::From(const Settings& settings) {
             .reachability = ReadUrl(settings, "reachability.address", local.reachability).ToString(),
             .timeSource = ReadUrl(settings, "timeSource.address", local.timeSource).ToString(),
             .supportEmail = settings.GetString("support.email", local.supportEmail),
-            .backendTitleId = settings.GetString("backend.titleId", local.backendTitleId)};
+            .backendTitleId = ReadBackendName(settings, "backend.titleId", local.backendTitleId)};
 }
 
 }  // namespace quillon
