@@ -1,5 +1,8 @@
 #include "services/hosts/ServiceAddresses.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/net/Url.h"
@@ -15,11 +18,21 @@ Url ReadUrl(const Settings& settings, std::string_view key, const std::string& f
     return *url;
 }
 
+bool IsOwnHost(const std::string& host) {
+    const ServiceAddresses local;
+    return std::ranges::any_of(std::array{local.backend, local.configuration, local.contentStorage},
+                               [&](const std::string& address) { return Url::Parse(address)->host == host; });
+}
+
 /// The game trusts what comes from these addresses and sends its ticket to one, so nobody may listen in.
 std::string ReadBase(const Settings& settings, std::string_view key, const std::string& fallback) {
     const Url url = ReadUrl(settings, key, fallback);
     if (!url.secure && !url.IsLoopback() && !url.IsInProcess()) settings.Reject(key, "an https address");
     if (url.Path() != url.target) settings.Reject(key, "an address with no query");
+    // Nothing else in the process would answer, and the game would ask again for ever.
+    if (url.IsInProcess() && (!IsOwnHost(url.host) || url.Path() != "/")) {
+        settings.Reject(key, "an address outside quillon.invalid, or one of the game's own with no path");
+    }
     std::string base = url.ToString();
     while (base.ends_with('/')) base.pop_back();
     return base;

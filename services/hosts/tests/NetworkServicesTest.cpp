@@ -82,6 +82,8 @@ TEST_F(NetworkServicesTest, AnUnusableSettingIsNamed) {
         {R"({"configuration": {"address": "example.test"}})", "configuration.address"},
         {R"({"contentStorage": {"address": "https://example.test/?a"}})", "contentStorage.address"},
         {R"({"timeSource": {"address": "file:///time"}})", "timeSource.address"},
+        {R"({"backend": {"address": "https://backend.quillon.invalid/extra"}})", "backend.address"},
+        {R"({"configuration": {"address": "https://other.quillon.invalid"}})", "configuration.address"},
         {R"({"backend": {"titleId": ""}})", "backend.titleId"},
         {fmt::format(R"({{"backend": {{"titleId": "{}"}}}})", std::string(257, 'T')), "backend.titleId"},
         {R"({"network": {"caFile": "missing.pem"}})", "network.caFile"},
