@@ -34,7 +34,7 @@ std::unique_ptr<Window> OpenWindow(const Engine::Options& options) {
 }  // namespace
 
 Engine::Engine(const Options& options)
-    : dataFolder_(std::make_shared<DataFolder>(options.dataFolder)),
+    : dataFolder_(std::make_shared<DataFolder>(options.dataFolder, options.holdsSave)),
       files_(options.wrapFiles ? options.wrapFiles(dataFolder_->Files()) : dataFolder_->Files()),
       writer_(std::make_shared<FileWriter>()),
       window_(OpenWindow(options)),

@@ -42,6 +42,8 @@ public:
         Settings settings;
         Vec2Int size{540, 960};
         std::optional<Headless> headless;
+        /// Whether the data folder holds a player's save; see `DataFolder`.
+        std::function<bool(const std::filesystem::path& root)> holdsSave;
         /// Puts another file system in front of the disk, such as one that fails.
         std::function<std::shared_ptr<IFileSystem>(std::shared_ptr<IFileSystem> disk)> wrapFiles;
     };

@@ -43,14 +43,14 @@ Path DataFolder::DefaultPath(std::string_view application) {
     return *base / application;
 }
 
-DataFolder::DataFolder(const Path& root)
+DataFolder::DataFolder(const Path& root, const SaveProbe& holdsSave)
     : root_(Normalised(root)), files_(std::make_shared<DiskFileSystem>(root_ / ScratchName)), lock_(OpenRoot()) {
     Lock();
     ::fchmod(lock_.Number(), 0700);  // fails on file systems that have no modes, which is no reason not to play
     files_->Remove(root_ / ScratchName);
     for (const Path& folder : {root_ / ScratchName, Device(), Records()}) files_->CreateFolder(folder);
     if (::access(Device().c_str(), R_OK | W_OK | X_OK) != 0) Refuse(Device());
-    deviceId_ = LoadDeviceId();
+    deviceId_ = LoadDeviceId(holdsSave);
 }
 
 int DataFolder::OpenRoot() const {
@@ -72,9 +72,15 @@ void DataFolder::Lock() const {
     throw FileError(fmt::format("The data folder {} is in use by a game that is already running", root_.string()));
 }
 
-std::string DataFolder::LoadDeviceId() const {
+std::string DataFolder::LoadDeviceId(const SaveProbe& holdsSave) const {
     const Path file = root_ / "device-id";
     auto line = files_->Read(file);
+    if (!line && holdsSave && holdsSave(root_)) {
+        throw FileError(
+            fmt::format("{} is missing, and it is the key to the saved game beside it: restore it from a "
+                        "backup, or start a new game in another folder with --data-dir",
+                        file.string()));
+    }
     if (!line) {
         auto id = SecureToken(IdBytes);
         files_->Write(file, DeviceIdLine(id) + '\n');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,8 +17,12 @@ public:
     /// `$XDG_DATA_HOME/<application>`, by default under `~/.local/share`.
     static Path DefaultPath(std::string_view application);
 
-    /// Makes what is missing. Throws `FileError` when the folder is unusable or in use, or its device id is damaged.
-    explicit DataFolder(const Path& root);
+    /// Whether the folder at this root already holds a player's save, which the device id is the key to.
+    using SaveProbe = std::function<bool(const Path& root)>;
+
+    /// Makes what is missing. Throws `FileError` when the folder is unusable or in use, or its device id is damaged,
+    /// or missing from a folder that `holdsSave`: a new id would quietly start a new game in its place.
+    explicit DataFolder(const Path& root, const SaveProbe& holdsSave = {});
 
     /// Absolute.
     const Path& Root() const { return root_; }
@@ -36,7 +41,7 @@ public:
 private:
     int OpenRoot() const;
     void Lock() const;
-    std::string LoadDeviceId() const;
+    std::string LoadDeviceId(const SaveProbe& holdsSave) const;
 
     Path root_;
     std::shared_ptr<IFileSystem> files_;

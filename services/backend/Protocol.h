@@ -16,6 +16,12 @@ namespace quillon {
 constexpr std::string_view BackendPath = "/api/";
 constexpr std::string_view BearerPrefix = "Bearer ";
 constexpr std::size_t LargestBackendRequest = std::size_t{8} << 20U;
+/// Of a title id, a custom id or a key of a player's data.
+constexpr std::size_t LongestBackendName = 256;
+
+constexpr bool IsBackendName(std::string_view name) {
+    return !name.empty() && name.size() <= LongestBackendName;
+}
 
 int StatusOf(BackendError::Kind kind);
 BackendError::Kind BackendErrorKindOf(int status);

@@ -1,5 +1,7 @@
 #include "services/hosts/NetworkServices.h"
 
+#include <unistd.h>
+
 #include "engine/inject/Container.h"
 #include "engine/net/curl/CurlClient.h"
 #include "engine/storage/DiskFileSystem.h"
@@ -9,11 +11,24 @@
 namespace quillon {
 namespace {
 
+/// Every request would fail on a file that the TLS library cannot use, so the game would never start.
 Path ReadCaFile(const Settings& settings) {
     constexpr std::string_view Key = "network.caFile";
     Path file = settings.GetPath(Key);
-    if (!file.empty() && !DiskFileSystem().FileExists(file)) settings.Reject(Key, "the path of a file that exists");
+    if (file.empty()) return file;
+    if (!DiskFileSystem().FileExists(file)) settings.Reject(Key, "the path of a file that exists");
+    if (::access(file.c_str(), R_OK) != 0 || !CurlClient::AcceptsCaFile(file)) {
+        settings.Reject(Key, "a readable file that holds at least one certificate in PEM form");
+    }
     return file;
+}
+
+/// The in-process hosts would answer every request with a 404, and the game would ask again for ever.
+Path ReadSiteFolder(const Settings& settings, const Path& fallback) {
+    constexpr std::string_view Key = "local.siteFolder";
+    Path folder = settings.GetPath(Key, fallback);
+    if (!DiskFileSystem().FolderExists(folder)) settings.Reject(Key, "the path of a folder that exists");
+    return folder;
 }
 
 }  // namespace
@@ -25,10 +40,9 @@ NetworkServices::NetworkServices(const Settings& settings, const Folders& folder
     std::shared_ptr<BackendServer> server;
     if (Url::Parse(addresses->backend)->IsInProcess()) {
         Title title = Title::Load(settings.GetPath("local.titleFile", folders.share / "backend/title.json"));
-        server = std::make_shared<BackendServer>(folders.data / "backend.sqlite", std::move(title), clock);
+        server = std::make_shared<BackendServer>(folders.data / DatabaseName, std::move(title), clock);
     }
-    const HttpHandler host =
-        ServiceHost(settings.GetPath("local.siteFolder", folders.share / "site"), server, std::move(clock));
+    const HttpHandler host = ServiceHost(ReadSiteFolder(settings, folders.share / "site"), server, std::move(clock));
 
     const ServiceAddresses local;
     for (const std::string& address :

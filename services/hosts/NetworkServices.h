@@ -14,8 +14,11 @@ class Container;
 
 /// The game's way out, put together as the settings say, with the in-process hosts behind it.
 struct NetworkServices {
+    /// The local backend's, in the data folder.
+    static constexpr std::string_view DatabaseName = "backend.sqlite";
+
     struct Folders {
-        Path data;   ///< where backend.sqlite lies
+        Path data;   ///< where the database lies
         Path share;  ///< holds site/ and backend/title.json
     };
 

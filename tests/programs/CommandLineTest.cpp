@@ -23,6 +23,14 @@ TEST_F(CommandLineTest, EachFailureIsOneLineThatNamesIt) {
     std::filesystem::create_directory(home / "lost-key");
     std::ofstream(lostKey) << "0123456789abcdef0123456789abcdef-00000000\n";
     const DataFolder taken(home / "taken");
+    // A profile whose key is gone.
+    std::filesystem::create_directories(home / "lost-id/device/userProfile");
+    std::ofstream(home / "lost-id/device/userProfile/GenericData.enc") << "sealed";
+    const std::string noTitle = home / "no-title.json";
+    std::ofstream(noTitle) << R"({"backend": {"titleId": ""}})";
+    const std::string notACertificate = home / "not-a-certificate.json";
+    std::ofstream(notACertificate) << R"({"backend": {"address": "https://127.0.0.1:9"}, "network": {"caFile": ")"
+                                   << broken << R"("}})";
 
     const struct {
         std::vector<std::string> command;
@@ -47,6 +55,9 @@ TEST_F(CommandLineTest, EachFailureIsOneLineThatNamesIt) {
         {{drive, "--data-dir", home / "damaged"}, 1, damaged},
         {{"env", "SDL_VIDEODRIVER=offscreen", game, "--data-dir", home / "damaged"}, 1, damaged},
         {{drive, "--data-dir", home / "lost-key"}, 1, lostKey},
+        {{drive, "--data-dir", home / "lost-id"}, 1, home / "lost-id/device-id is missing"},
+        {{drive, "--data-dir", spare, "--settings", noTitle}, 1, "\"backend.titleId\""},
+        {{drive, "--data-dir", spare, "--settings", notACertificate}, 1, "\"network.caFile\""},
         {{drive, "--data-dir", spare, "--seed", "-1"}, 2, "--seed"},
         {{drive, "--data-dir", spare, "--now", "yesterday"}, 2, "--now"},
     };

@@ -14,6 +14,10 @@ public:
 
     Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token) override;
 
+    /// Whether the TLS library finds an authority in `caFile` that it would check certificates against. Blocks for
+    /// a moment, sends nothing, and answers true when it cannot tell. Throws `HttpError` when libcurl is missing.
+    static bool AcceptsCaFile(const std::filesystem::path& caFile);
+
 private:
     std::filesystem::path caFile_;
 };

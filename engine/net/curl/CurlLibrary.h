@@ -21,6 +21,7 @@ public:
     QUILLON_CURL_FUNCTION(easy_init);
     QUILLON_CURL_FUNCTION(easy_cleanup);
     QUILLON_CURL_FUNCTION(easy_setopt);
+    QUILLON_CURL_FUNCTION(easy_perform);
     QUILLON_CURL_FUNCTION(easy_getinfo);
     QUILLON_CURL_FUNCTION(easy_nextheader);
     QUILLON_CURL_FUNCTION(easy_strerror);

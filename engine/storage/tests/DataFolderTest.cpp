@@ -64,5 +64,26 @@ TEST_F(DataFolderTest, NeverOverwritesADamagedId) {
     }
 }
 
+TEST_F(DataFolderTest, AMissingIdIsMadeOnlyWhereNoSaveLies) {
+    ASSERT_NO_THROW(DataFolder{root});
+    files.Remove(root / "device-id");
+    std::vector<Path> asked;
+    const auto holdsSave = [&](bool answer) {
+        return [&, answer](const Path& folder) {
+            asked.push_back(folder);
+            return answer;
+        };
+    };
+
+    EXPECT_THAT([&] { DataFolder(root, holdsSave(true)); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr((root / "device-id").string() + " is missing"),
+                                               HasSubstr("another folder with --data-dir"))));
+    EXPECT_FALSE(files.FileExists(root / "device-id"));
+    EXPECT_NO_THROW(DataFolder(root, holdsSave(false)));
+    EXPECT_TRUE(files.FileExists(root / "device-id"));
+    EXPECT_NO_THROW(DataFolder(root, holdsSave(true))) << "a folder with its id is never asked about";
+    EXPECT_EQ(asked, (std::vector<Path>{root, root}));
+}
+
 }  // namespace
 }  // namespace quillon

@@ -25,7 +25,10 @@ TEST_F(LoadingTest, TheFirstVariantIsUsedAndNothingIsLoadedAgainUntilAReset) {
     EXPECT_EQ(Get<GameSettings>()->GetVariant("generous")->hintStartBalance, 9);
     EXPECT_EQ(Manager().CurrentSegment(), "default");
     EXPECT_EQ(Manager().CurrentMediaSource(), "ignore");
-    EXPECT_THAT(Manager().ConfigsVersions(), IsEmpty());
+    // Kept for the report that follows a load.
+    const auto versions = Manager().ConfigsVersions();
+    ASSERT_THAT(versions, ElementsAre(testing::Key("GameSettings")));
+    EXPECT_THAT(versions.at("GameSettings"), ElementsAre(Hints(3, 1), Hints(9, 1, "generous")));
 
     site[SegmentsUrl + ".gz"] = ToJson(std::vector{Segment("default", {}), Segment("vip", {})});
     site[Base + "/batched/vip.gz"] = ToJson(Batch{Hints(50, 1, "vip")});
@@ -34,6 +37,7 @@ TEST_F(LoadingTest, TheFirstVariantIsUsedAndNothingIsLoadedAgainUntilAReset) {
 
     Manager().Reset();
     EXPECT_FALSE(Manager().Inited());
+    EXPECT_THAT(Manager().ConfigsVersions(), IsEmpty());
     Load("vip");
     EXPECT_THAT(Manager().SegmentNames(), ElementsAre("default", "vip"));
     EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 50);
@@ -63,6 +67,15 @@ TEST_F(LoadingTest, TheLaunchLinkChoosesTheHostAndTheEnvironment) {
     EXPECT_EQ(HintsAfterRestart(), 8);
 }
 
+TEST_F(LoadingTest, AnEnvironmentThatIsNoFolderNameIsNamedAndProductionIsLoaded) {
+    for (const char* environment : {"", "..", "../../other", "st%61ge", "a b"}) {
+        SCOPED_TRACE(environment);
+        options.application.launchLink = fmt::format("quillon://debugTools?configsEnvironment={}", environment);
+        EXPECT_EQ(HintsAfterRestart(), 3);
+        EXPECT_THAT(errors.Take(), ElementsAre(StartsWith("The launch link's \"configsEnvironment\" is ignored")));
+    }
+}
+
 TEST_F(LoadingTest, ABadFileFailsTheAttemptWithAClearErrorUntilTheSiteIsMended) {
     struct Case {
         std::string url;
@@ -77,8 +90,6 @@ TEST_F(LoadingTest, ABadFileFailsTheAttemptWithAClearErrorUntilTheSiteIsMended) 
         {BatchUrl, R"([{"v": "one"}])", BatchUrl + ". Error: The JSON value at $[0].v must be a whole number"},
         {SegmentsUrl, "{}", SegmentsUrl + ". Error: The JSON value at $ must be an array"},
         {SegmentsUrl, R"([{"segmentName": "a", "segmentProperties": "no"}])", "the properties of segment 'a'"},
-        {BatchUrl, ToJson(Batch{{"../stray", 1, "base", "{}"}}), "cannot be the name of a cache file"},
-        {BatchUrl, ToJson(Batch{Hints(1, 1, "/../../stray")}), "cannot be the name of a cache file"},
     };
     for (const auto& [url, body, reason] : cases) {
         SCOPED_TRACE(reason);
@@ -94,6 +105,28 @@ TEST_F(LoadingTest, ABadFileFailsTheAttemptWithAClearErrorUntilTheSiteIsMended) 
         Await(load);
         EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 3);
     }
+}
+
+TEST_F(LoadingTest, AnEntryThatCannotNameACacheFileIsSkippedAndTheCacheIsKept) {
+    const Batch unsafe{
+        {"../stray", 1, "base", "{}"}, Hints(1, 1, "../../../stray"), Hints(1, 1, std::string(300, 'v'))};
+    Batch batch{Hints(3, 1)};
+    batch.insert(batch.begin(), unsafe.begin(), unsafe.end());
+    Publish(batch);
+    Load();
+
+    EXPECT_TRUE(Manager().Inited());
+    EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 3);
+    const auto skipped = errors.Take();
+    EXPECT_THAT(skipped,
+                AllOf(SizeIs(3), testing::Each(HasSubstr("cannot be the name of a cache file, so it is skipped"))));
+    EXPECT_THAT(skipped, Contains(HasSubstr(R"("../../../stray")")));
+
+    // The same versions again, with other contents: the cache is what is used.
+    batch.back() = Hints(9, 1);
+    site[BatchUrl + ".gz"] = GzipPack(ToJson(batch));
+    EXPECT_EQ(HintsAfterRestart(), 3);
+    EXPECT_THAT(errors.Take(), SizeIs(3));
     for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
         EXPECT_THAT(file.path().filename().string(), testing::Not(HasSubstr("stray")));
     }

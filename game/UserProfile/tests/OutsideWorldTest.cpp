@@ -89,6 +89,23 @@ TEST_F(OutsideWorldTest, OnlyANewAccountRegistersAndItsSecretsAreNeverLogged) {
     }
 }
 
+TEST_F(OutsideWorldTest, ALinksIdThatTheBackendWouldRefuseIsNamedAndIgnored) {
+    Restart();
+    const std::string player = *game->Profile().UserId();
+    const std::string tooLong(257, 'x');
+    for (const std::string& argument : {"LoginId=" + tooLong, "environment=" + tooLong, std::string("environment=")}) {
+        const std::string key = argument.substr(0, argument.find('='));
+        options.application.launchLink = "quillon://debugTools?" + argument;
+        Restart();
+        EXPECT_EQ(game->Profile().UserId(), player) << key;
+        EXPECT_THAT(errors.Take(),
+                    ElementsAre(fmt::format("The launch link's \"{}\" is ignored: it must have 1 to 256 bytes", key)));
+    }
+    options.application.launchLink = "quillon://debugTools?LoginId=";
+    Restart();
+    EXPECT_EQ(game->Profile().UserId(), player);
+}
+
 TEST_F(OutsideWorldTest, TitleDataIsFetchedUntilItHasCome) {
     Relaunch().SignIn();
     const auto ask = [&] { return game->Get<ITitleData>().GetTitleDataAsync({"minimumClientVersion", "other"}); };

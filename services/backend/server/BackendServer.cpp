@@ -15,7 +15,6 @@ using Kind = BackendError::Kind;
 
 /// For every call but the one that carries a player's data.
 constexpr std::size_t LargestPlainRequest = std::size_t{64} * 1024;
-constexpr std::size_t LongestName = 256;
 
 HttpResponse Reply(int status, const Json& body) {
     HttpResponse response{.status = status, .body = ToWire(body)};
@@ -32,8 +31,8 @@ Json ArgumentsOf(const HostRequest& request, std::size_t maxBytes) {
 }
 
 std::string CheckedName(std::string name, std::string_view what) {
-    if (name.empty() || name.size() > LongestName) {
-        throw BackendError(Kind::Refused, fmt::format("{} must have 1 to {} bytes", what, LongestName));
+    if (!IsBackendName(name)) {
+        throw BackendError(Kind::Refused, fmt::format("{} must have 1 to {} bytes", what, LongestBackendName));
     }
     return name;
 }

@@ -60,6 +60,10 @@ void BackendStore::Transact(const std::function<void()>& work) {
     transaction.commit();
 }
 
+bool BackendStore::HasPlayers() {
+    return Query(*database_, "SELECT 1 FROM players LIMIT 1").executeStep();
+}
+
 std::optional<LoginResult> BackendStore::Login(const LoginRequest& request, UtcTime now) {
     const std::string hash = Checksum(Checksum(request.titleId) + request.customId);
     std::optional<LoginResult> login;

@@ -28,6 +28,9 @@ public:
     /// Makes all of `work`'s writes or none, and has them on disk when it returns.
     void Transact(const std::function<void()>& work);
 
+    /// Whether any account was ever made here.
+    bool HasPlayers();
+
     /// Issues a ticket. Nothing when there is no such account and none may be made.
     std::optional<LoginResult> Login(const LoginRequest& request, UtcTime now);
     std::optional<std::string> FindPlayer(const std::string& ticket);

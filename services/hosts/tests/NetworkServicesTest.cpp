@@ -72,12 +72,25 @@ TEST_F(NetworkServicesTest, ABackendElsewhereNeedsNoDatabaseHere) {
 }
 
 TEST_F(NetworkServicesTest, AnUnusableSettingIsNamed) {
-    const std::pair<const char*, const char*> cases[] = {
+    const Path notACertificate = data / "not-a-certificate.pem";
+    disk.Write(notACertificate, "-----BEGIN CERTIFICATE-----\nno\n-----END CERTIFICATE-----\n");
+    const auto caFile = [](const Path& file) {
+        return fmt::format(R"({{"network": {{"caFile": "{}"}}}})", file.string());
+    };
+    const std::pair<std::string, const char*> cases[] = {
         {R"({"backend": {"address": "http://example.test"}})", "backend.address"},
         {R"({"configuration": {"address": "example.test"}})", "configuration.address"},
         {R"({"contentStorage": {"address": "https://example.test/?a"}})", "contentStorage.address"},
         {R"({"timeSource": {"address": "file:///time"}})", "timeSource.address"},
+        {R"({"backend": {"address": "https://backend.quillon.invalid/extra"}})", "backend.address"},
+        {R"({"configuration": {"address": "https://other.quillon.invalid"}})", "configuration.address"},
+        {R"({"backend": {"titleId": ""}})", "backend.titleId"},
+        {fmt::format(R"({{"backend": {{"titleId": "{}"}}}})", std::string(257, 'T')), "backend.titleId"},
         {R"({"network": {"caFile": "missing.pem"}})", "network.caFile"},
+        {caFile(notACertificate), "network.caFile"},
+        {caFile(ShareFolder() / "backend/title.json"), "network.caFile"},
+        {caFile(data.Path()), "network.caFile"},
+        {R"({"local": {"siteFolder": "/no/such/site"}})", "local.siteFolder"},
     };
     for (const auto& [settings, key] : cases) {
         EXPECT_THAT([&] { Launch(settings); }, ThrowsMessage<SettingsError>(HasSubstr(key)));

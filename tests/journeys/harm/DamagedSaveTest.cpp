@@ -175,6 +175,8 @@ protected:
         }
         const auto logged = errors.Take();
         for (const auto& line : logged) EXPECT_THAT(line, HasSubstr(file.filename().string()));
+        // A new id would open a new, empty account in place of the player's.
+        if (file == "device-id") EXPECT_TRUE(refused) << "a new game started";
 
         if (refused) {
             EXPECT_TRUE(HoldsTheWholeSave(file)) << *refused;

@@ -90,6 +90,10 @@ TEST_F(StartUpTest, TheFirstLaunchAsksThenRunsTheCommandsAndTheSecondAsksNothing
     for (const char* first : {R"("is first launch":true)", R"("is first launch":false)"}) {
         EXPECT_THAT(records, Contains(AllOf(HasSubstr("app launch completed"), HasSubstr(first))).Times(1));
     }
+    const std::string versions =
+        fmt::format(R"("GameSettings":[{{"config":"GameSettings","v":{},"variantName":"default"}}])",
+                    Get<IConfigurationsManager>()->ConfigsVersions().at("GameSettings").at(0).v);
+    EXPECT_THAT(records, Contains(AllOf(HasSubstr("app launch configs loaded"), HasSubstr(versions))).Times(2));
 }
 
 TEST_F(StartUpTest, DecliningIsRememberedAndStartsTheGameAllTheSame) {

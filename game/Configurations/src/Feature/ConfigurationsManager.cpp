@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "engine/net/Url.h"
 #include "engine/tasks/Waits.h"
 #include "game/Configurations/src/Infrastructure/Consumers/ConfigurationJsonConsumer.h"
 
@@ -10,6 +11,21 @@ namespace {
 
 constexpr int FailuresPerReport = 5;
 constexpr Seconds RetryDelay = 1s;
+constexpr auto EnvironmentKey = "configsEnvironment";
+constexpr auto ProductionEnvironment = "prod";
+
+/// The last part of the configuration's address. Any other would ask for files that no site has, for ever.
+std::string ChooseEnvironment(IDebugMode& debugMode) {
+    const auto environment = debugMode.GetDebugModeArgument(EnvironmentKey);
+    if (!environment) return ProductionEnvironment;
+    if (!environment->empty() && *environment != "." && *environment != ".." &&
+        PercentEncode(*environment) == *environment) {
+        return *environment;
+    }
+    log::Error("The launch link's \"{}\" is ignored: it must be a folder name of letters, digits and \"-._~\"",
+               EnvironmentKey);
+    return ProductionEnvironment;
+}
 
 }  // namespace
 
@@ -20,12 +36,11 @@ ConfigurationsManager::ConfigurationsManager(Container& container, std::shared_p
       debugMode_(std::move(debugMode)),
       addresses_(std::move(addresses)),
       application_(std::move(application)),
+      environment_(ChooseEnvironment(*debugMode_)),
       loader_(container.Instantiate<ConfigsLoader>(container.Instantiate<ConfigsCache>())) {}
 
 std::map<std::string, std::vector<BatchedConfig>> ConfigurationsManager::ConfigsVersions() const {
-    std::map<std::string, std::vector<BatchedConfig>> versions;
-    for (const auto& [name, entries] : loader_->Configs()) versions.emplace(name, entries);
-    return versions;
+    return loadedVersions_;
 }
 
 std::vector<std::string> ConfigurationsManager::SegmentNames() const {
@@ -44,6 +59,8 @@ Task<> ConfigurationsManager::LoadCollections(std::string currentSegment, std::s
         try {
             co_await loader_->LoadAndCache(BaseAddress(), player, token);
             for (const auto& configuration : loader_->Configs()) AssignConfigsToCollections(configuration);
+            // The loader's table is emptied below, and the start-up reports what was loaded afterwards.
+            KeepVersions();
         } catch (const std::exception& error) {
             if (token.IsCancelled()) co_return;
             log::Error("Error while loading configs.\nError:\n{}", error.what());
@@ -58,13 +75,18 @@ Task<> ConfigurationsManager::LoadCollections(std::string currentSegment, std::s
 void ConfigurationsManager::Reset() {
     loader_->Reset();
     inited_ = false;
+    loadedVersions_.clear();
+}
+
+void ConfigurationsManager::KeepVersions() {
+    loadedVersions_.clear();
+    for (const auto& [name, entries] : loader_->Configs()) loadedVersions_.emplace(name, entries);
 }
 
 std::string ConfigurationsManager::BaseAddress() const {
     const auto& host =
         debugMode_->GetDebugModeArgument("skipCDN") ? addresses_->contentStorage : addresses_->configuration;
-    return fmt::format("{}/configs/{}/{}", host, application_->Identifier(),
-                       debugMode_->GetDebugModeArgument("configsEnvironment").value_or("prod"));
+    return fmt::format("{}/configs/{}/{}", host, application_->Identifier(), environment_);
 }
 
 Task<> ConfigurationsManager::RecoverFromFailure() {

@@ -28,17 +28,22 @@ private:
     std::string BaseAddress() const;
     Task<> RecoverFromFailure();
     void AssignConfigsToCollections(const ConfigsLoader::Configuration& configuration);
+    void KeepVersions();
 
     Container& container_;
     std::shared_ptr<IDebugMode> debugMode_;
     std::shared_ptr<ServiceAddresses> addresses_;
     std::shared_ptr<IApplication> application_;
+    /// The edition of the configuration: the launch link's, else production.
+    std::string environment_;
     std::shared_ptr<ConfigsLoader> loader_;
 
     std::function<Task<>()> errorsObserver_;
     /// The failed ones, since the game started.
     int loadingConfigsAttemts_ = 0;
     bool inited_ = false;
+    /// The entries of the last completed load, by configuration.
+    std::map<std::string, std::vector<BatchedConfig>> loadedVersions_;
     /// By configuration, so that a second load does not double the events.
     std::map<std::string, Subscription> bundleSubscriptions_;
 };

@@ -15,6 +15,8 @@ struct BatchedConfig {
     std::string variantName;
     /// The variant's own JSON.
     std::string variantContent;
+
+    bool operator==(const BatchedConfig&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(BatchedConfig, (), (config, v, variantName, variantContent))
 

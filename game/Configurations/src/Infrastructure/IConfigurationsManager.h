@@ -24,7 +24,7 @@ public:
     virtual std::string CurrentSegment() const = 0;
     /// What the last load was given; "ignore" once it has chosen a segment.
     virtual std::string CurrentMediaSource() const = 0;
-    /// The entries that are being handed to the consumers, by configuration. Empty between loads.
+    /// The entries that the last completed load handed to the consumers, by configuration. Empty after `Reset`.
     virtual std::map<std::string, std::vector<BatchedConfig>> ConfigsVersions() const = 0;
     /// Of the last segments file, in its order.
     virtual std::vector<std::string> SegmentNames() const = 0;

@@ -14,13 +14,8 @@ struct Segments {
 };
 BOOST_DESCRIBE_STRUCT(Segments, (), (SegmentFileElement))
 
-void CheckNames(const BatchedConfig& entry) {
-    const std::string names = entry.config + entry.variantName;
-    if (names.find('/') != std::string::npos || names.find('\0') != std::string::npos) {
-        throw std::runtime_error(fmt::format("Config {:?} with variant {:?} cannot be the name of a cache file",
-                                             entry.config, entry.variantName));
-    }
-}
+/// Longer names are refused by the file systems that the game runs on.
+constexpr std::size_t LongestFileName = 255;
 
 bool Names(const LinkedConfigVariant& link, const BatchedConfig& entry) {
     return link.configName == entry.config && link.variantName == entry.variantName;
@@ -43,7 +38,13 @@ void ConfigsCache::MigrateFromOldFilesToEncrypted() {
 
 std::vector<BatchedConfig> ConfigsCache::Reconcile(std::string_view segmentsText, const SegmentFileElement* segment,
                                                    std::vector<BatchedConfig> downloaded) {
-    std::ranges::for_each(downloaded, CheckNames);
+    std::erase_if(downloaded, [this](const BatchedConfig& entry) {
+        if (HasSafeFileName(entry.config, entry.variantName)) return false;
+        log::Error(
+            "[Configurations] Config {:?} with variant {:?} cannot be the name of a cache file, so it is skipped",
+            entry.config, entry.variantName);
+        return true;
+    });
     if (!NeedToRewriteLocalCache(segment, downloaded)) return ReadCopiesOf(downloaded);
 
     Write(FileNamed("segments"), fmt::format(R"({{"SegmentFileElement": {}}})", segmentsText));
@@ -79,7 +80,9 @@ bool ConfigsCache::ContainsOutdatedLocalConfigs(const SegmentFileElement& segmen
                                                 const std::vector<BatchedConfig>& downloaded) {
     if (!segment.linkedConfigs) return true;
 
+    // A variant that can have no cache file was left out of the download, and cannot make the cache outdated.
     auto expected = *segment.linkedConfigs;
+    std::erase_if(expected, [this](const auto& link) { return !HasSafeFileName(link.configName, link.variantName); });
     for (const auto& entry : downloaded) {
         if (std::ranges::none_of(expected, [&](const auto& link) { return Names(link, entry); })) {
             expected.push_back({.configName = entry.config, .variantName = entry.variantName, .v = entry.v});
@@ -109,6 +112,12 @@ std::vector<BatchedConfig> ConfigsCache::ReadCopiesOf(const std::vector<BatchedC
         log::Info("File {} has been deleted", file.string());
     }
     return copies;
+}
+
+bool ConfigsCache::HasSafeFileName(std::string_view config, std::string_view variant) const {
+    const std::string name = fmt::format("{}_{}{}", config, variant, encrypted_->EncryptedFileExtension());
+    return name.find('/') == std::string::npos && name.find('\0') == std::string::npos &&
+           name.size() <= LongestFileName;
 }
 
 Path ConfigsCache::FileNamed(const std::string& stem) const {

@@ -21,7 +21,7 @@ public:
 
     /// The entries to use: their cached copies while those have the segment's versions, and otherwise the downloaded
     /// ones, which then become the cache. `segment` is null when the segments file has none of the chosen name.
-    /// Throws, with no file touched, for an entry whose names would lead out of the folder.
+    /// An entry whose names would lead out of the folder, or make no file name, is logged and left out.
     std::vector<BatchedConfig> Reconcile(std::string_view segmentsText, const SegmentFileElement* segment,
                                          std::vector<BatchedConfig> downloaded);
 
@@ -33,6 +33,7 @@ private:
     bool ContainsOutdatedLocalConfigs(const SegmentFileElement& segment, const std::vector<BatchedConfig>& downloaded);
     std::vector<BatchedConfig> ReadCopiesOf(const std::vector<BatchedConfig>& downloaded);
 
+    bool HasSafeFileName(std::string_view config, std::string_view variant) const;
     Path FileNamed(const std::string& stem) const;
     Path VariantFile(const BatchedConfig& entry) const;
     Path CachedFileOf(const BatchedConfig& entry) const;

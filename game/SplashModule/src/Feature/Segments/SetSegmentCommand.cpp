@@ -19,13 +19,12 @@ std::function<Task<>()> ConnectionErrorObserver(std::weak_ptr<INavigation> weakN
     };
 }
 
+/// The contents are left out: with them, every launch would write most of a megabyte, and push the records of the
+/// launches before out of the product's size-bounded file.
 RecordValue Describe(const std::vector<BatchedConfig>& entries) {
     RecordValue::List list;
     for (const BatchedConfig& entry : entries) {
-        list.emplace_back(RecordFields{{"config", entry.config},
-                                       {"v", entry.v},
-                                       {"variantName", entry.variantName},
-                                       {"variantContent", entry.variantContent}});
+        list.emplace_back(RecordFields{{"config", entry.config}, {"v", entry.v}, {"variantName", entry.variantName}});
     }
     return RecordValue(std::move(list));
 }

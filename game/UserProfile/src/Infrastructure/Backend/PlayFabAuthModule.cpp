@@ -7,6 +7,7 @@
 #include "game/Navigation/src/Infrastructure/Analytics/AnalyticEventNames.h"
 #include "game/Navigation/src/Infrastructure/Analytics/AnalyticParametersNames.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+#include "services/backend/Protocol.h"
 
 namespace quillon {
 namespace {
@@ -20,6 +21,19 @@ constexpr int MaxLoginAttempts = 4;
 std::string Masked(const std::string& customId) {
     constexpr std::size_t Shown = 4;
     return customId.substr(0, customId.size() >= 4 * Shown ? Shown : 0) + "****";
+}
+
+/// The launch link's value, unless the backend would refuse it and the sign-in would be retried for ever.
+std::optional<std::string> BackendNameArgument(IDebugMode& debugMode, const std::string& key) {
+    auto value = debugMode.GetDebugModeArgument(key);
+    if (!value || IsBackendName(*value)) return value;
+    log::Error("The launch link's \"{}\" is ignored: it must have 1 to {} bytes", key, LongestBackendName);
+    return std::nullopt;
+}
+
+std::string ChooseCustomId(IDebugMode& debugMode, std::string deviceId) {
+    if (debugMode.GetDebugModeArgument(LoginIdKey).value_or("").empty()) return deviceId;
+    return BackendNameArgument(debugMode, LoginIdKey).value_or(std::move(deviceId));
 }
 
 }  // namespace
@@ -37,8 +51,8 @@ PlayFabAuthModule::PlayFabAuthModule(std::shared_ptr<IAnalytics> analytics, std:
       navigation_(std::move(navigation)),
       sessionModel_(std::move(sessionModel)),
       backend_(std::move(backend)),
-      envProdId_(addresses->backendTitleId),
-      deviceId_(dataFolder->DeviceId()) {}
+      titleId_(BackendNameArgument(*debugMode_, EnvironmentKey).value_or(addresses->backendTitleId)),
+      customId_(ChooseCustomId(*debugMode_, dataFolder->DeviceId())) {}
 
 void PlayFabAuthModule::Initialize() {
     if (IsAuthorized() || authProcessing_) return;
@@ -62,21 +76,14 @@ const LoginResult& PlayFabAuthModule::RequireLogin() const {
 Task<> PlayFabAuthModule::Login() {
     while (true) {
         try {
-            LoginSuccess(co_await backend_->LoginAsync(
-                {.titleId = debugMode_->GetDebugModeArgument(EnvironmentKey).value_or(envProdId_),
-                 .customId = GetDeviceId(),
-                 .createAccount = true}));
+            LoginSuccess(
+                co_await backend_->LoginAsync({.titleId = titleId_, .customId = customId_, .createAccount = true}));
             co_return;
         } catch (const BackendError& error) {
             FailHandler(error);
         }
         co_await Delay(LoginRetryTime);
     }
-}
-
-std::string PlayFabAuthModule::GetDeviceId() const {
-    const std::string loginId = debugMode_->GetDebugModeArgument(LoginIdKey).value_or("");
-    return loginId.empty() ? deviceId_ : loginId;
 }
 
 void PlayFabAuthModule::LoginSuccess(const LoginResult& result) {

@@ -48,7 +48,6 @@ public:
 
 private:
     Task<> Login();
-    std::string GetDeviceId() const;
     void LoginSuccess(const LoginResult& result);
     void FailHandler(const BackendError& error);
 
@@ -58,8 +57,10 @@ private:
     std::shared_ptr<INavigation> navigation_;
     std::shared_ptr<ISessionModel> sessionModel_;
     std::shared_ptr<IBackendClient> backend_;
-    std::string envProdId_;
-    std::string deviceId_;
+    /// The launch link's, else the settings'.
+    std::string titleId_;
+    /// The launch link's "LoginId", else the device's.
+    std::string customId_;
     bool authProcessing_ = false;
     int loginAttempts_ = 0;
     std::optional<LoginResult> loginStatus_;
