@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <openssl/err.h>
 #include <poll.h>
 
 namespace quillon {
@@ -106,6 +107,7 @@ TlsStream::TlsStream(int socket, Deadline deadline, SSL_CTX* context)
 bool TlsStream::Accept() {
     if (!tls_) return false;
     while (true) {
+        ERR_clear_error();
         const int result = SSL_accept(tls_.get());
         if (result == 1) break;
         if (!Retry(result, ReadDeadline())) return false;
@@ -121,6 +123,7 @@ bool TlsStream::is_readable() const {
 ssize_t TlsStream::read(char* bytes, size_t size) {
     const int most = static_cast<int>(std::min<size_t>(size, INT32_MAX));
     while (true) {
+        ERR_clear_error();
         const int got = SSL_read(tls_.get(), bytes, most);
         if (got > 0) return got;
         if (SSL_get_error(tls_.get(), got) == SSL_ERROR_ZERO_RETURN) return 0;
@@ -132,12 +135,15 @@ ssize_t TlsStream::write(const char* bytes, size_t size) {
     const int most = static_cast<int>(std::min<size_t>(size, INT32_MAX));
     const auto until = Clock::now() + WriteTimeout;
     while (true) {
+        ERR_clear_error();
         const int sent = SSL_write(tls_.get(), bytes, most);
         if (sent > 0) return sent;
         if (!Retry(sent, until)) return -1;
     }
 }
 
+/// The library tells what a call lacked by the thread's queue of errors, which is emptied before each call since a
+/// thread serves one connection after another.
 bool TlsStream::Retry(int result, Deadline until) const {
     switch (SSL_get_error(tls_.get(), result)) {
         case SSL_ERROR_WANT_READ: return WaitFor(POLLIN, until);
