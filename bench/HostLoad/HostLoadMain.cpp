@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
     auto* heavyCommand = program.add_subcommand("heavy", "Another player's data while one of 16 MiB is read");
     heavyCommand->add_option("--readers", readers)->capture_default_str()->check(CLI::Range(1, 100));
     heavyCommand->add_option("--samples", samples)->capture_default_str()->check(CLI::Range(1, 100'000));
+    int loadSeconds = 10;
+    heavyCommand->add_option("--seconds", loadSeconds, "The least time to sample under load")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 600));
 
     try {
         program.parse(argc, argv);
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
         } else if (burstCommand->parsed()) {
             Burst(loaded.target, clients, requests);
         } else {
-            HeavyPlayer(loaded.target, readers, samples);
+            HeavyPlayer(loaded.target, readers, samples, std::chrono::seconds(loadSeconds));
         }
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {

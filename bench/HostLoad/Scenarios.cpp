@@ -154,7 +154,8 @@ void Burst(const Target& target, int clients, int requests) {
                              MillisecondsSince(start));
 }
 
-void HeavyPlayer(const Target& target, int readers, int samples) {
+void HeavyPlayer(const Target& target, int readers, int samples, std::chrono::seconds least) {
+    constexpr int MostSamples = 100'000;
     const auto client = Connect(target);
     const Player heavy = SignIn(*client, "load-heavy");
     const Player other = SignIn(*client, "load-other");
@@ -169,8 +170,10 @@ void HeavyPlayer(const Target& target, int readers, int samples) {
         throw std::runtime_error("Cannot store the other player's data");
     }
 
-    const auto readOther = [&](Latencies& latencies) {
-        for (int i = 0; i < samples; ++i) {
+    // At least `samples` reads, and as many more as fit in `least`.
+    const auto readOther = [&](Latencies& latencies, Clock::duration least) {
+        const auto end = Clock::now() + least;
+        for (int i = 0; i < samples || (Clock::now() < end && i < MostSamples); ++i) {
             const auto start = Clock::now();
             if (Call(*client, other, "GetUserData", {{"playerId", other.id}})) {
                 latencies.Add(MillisecondsSince(start));
@@ -180,7 +183,7 @@ void HeavyPlayer(const Target& target, int readers, int samples) {
         }
     };
     Latencies atRest;
-    readOther(atRest);
+    readOther(atRest, {});
 
     std::atomic<bool> done = false;
     Latencies heavyReads;
@@ -201,7 +204,7 @@ void HeavyPlayer(const Target& target, int readers, int samples) {
             });
         }
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        readOther(underLoad);
+        readOther(underLoad, least);
         done = true;
     }
     std::cout << fmt::format("other player at rest: {}\n", atRest.Summary());

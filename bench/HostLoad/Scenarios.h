@@ -20,7 +20,8 @@ void SlowClients(const Target& target, const SlowOptions& options);
 /// Times `requests` requests, each on a new connection, from `clients` threads at once.
 void Burst(const Target& target, int clients, int requests);
 
-/// Times a modest player's data at rest, and again while `readers` clients read a player of 16 MiB.
-void HeavyPlayer(const Target& target, int readers, int samples);
+/// Times a modest player's data `samples` times at rest, and again for at least `least` while `readers` clients read
+/// a player of 16 MiB.
+void HeavyPlayer(const Target& target, int readers, int samples, std::chrono::seconds least);
 
 }  // namespace quillon::load
