@@ -18,7 +18,7 @@ struct HostOptions {
     Path site = ShareFolder() / "site";
     Path title = ShareFolder() / "backend/title.json";
     SocketServer::Options socket;
-    double deadlineSeconds = 10;
+    double deadlineSeconds = std::chrono::duration<double>(SocketServer::Options().deadline).count();
 };
 
 /// The backend's calls that may be answered at once, each on a database connection of its own.
