@@ -1,6 +1,7 @@
 #include <csignal>
 #include <future>
 #include <iostream>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -17,7 +18,13 @@ struct HostOptions {
     Path site = ShareFolder() / "site";
     Path title = ShareFolder() / "backend/title.json";
     SocketServer::Options socket;
+    double deadlineSeconds = std::chrono::duration<double>(SocketServer::Options().deadline).count();
 };
+
+/// The backend's calls that may be answered at once, each on a database connection of its own.
+std::size_t BackendConnections() {
+    return std::max(2U, std::thread::hardware_concurrency());
+}
 
 void Describe(CLI::App& program, HostOptions& options) {
     program.set_version_flag("--version", "quillon-host " QUILLON_VERSION);
@@ -32,6 +39,9 @@ void Describe(CLI::App& program, HostOptions& options) {
     auto* key = program.add_option("--key", options.socket.key, "The certificate's private key, PEM");
     certificate->check(CLI::ExistingFile)->needs(key);
     key->check(CLI::ExistingFile)->needs(certificate);
+    program.add_option("--deadline", options.deadlineSeconds, "Seconds a client has to send a request, TLS included")
+        ->check(CLI::Range(0.1, 3600.0))
+        ->capture_default_str();
 }
 
 void Serve(const HostOptions& options) {
@@ -41,10 +51,16 @@ void Serve(const HostOptions& options) {
     sigaddset(&quitSignals, SIGINT);
     sigaddset(&quitSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+    // A client that hangs up before its answer is written must not end the host.
+    std::signal(SIGPIPE, SIG_IGN);
 
     const auto clock = std::make_shared<SystemClock>();
-    const auto backend = std::make_shared<BackendServer>(options.database, Title::Load(options.title), clock);
-    SocketServer server(options.socket, ServiceHost(options.site, backend, clock));
+    const auto backend =
+        std::make_shared<BackendServer>(options.database, Title::Load(options.title), clock, BackendConnections());
+    SocketServer::Options socket = options.socket;
+    socket.deadline =
+        std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(options.deadlineSeconds));
+    SocketServer server(socket, ServiceHost(options.site, backend, clock));
     std::cout << "Listening on " << server.Origin() << '\n' << std::flush;
 
     auto serving = std::async(std::launch::async, [&server] {

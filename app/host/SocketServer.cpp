@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "app/host/BoundedServer.h"
+#include "app/host/ConnectionThreads.h"
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
 #include "services/backend/Protocol.h"
@@ -16,15 +18,37 @@ using Routing = httplib::Server::HandlerResponse;
 
 /// Routes are matched by a regular expression, whose stack grows with the path.
 constexpr std::size_t LongestPath = 1024;
+/// Connections served at once; each waits for its request on a thread of its own.
+constexpr std::size_t MostConnections = 256;
 
-std::unique_ptr<httplib::Server> MakeServer(const SocketServer::Options& options) {
-    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
+/// Takes the port, or throws. The library's default would let a second host share the port unnoticed.
+template <class Server>
+int Bind(Server& server, const SocketServer::Options& options) {
+    server.set_socket_options([](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    const int port = options.port == 0 ? server.bind_to_any_port(options.address) : options.port;
+    if (port < 0 || (options.port != 0 && !server.bind_to_port(options.address, port)) || !server.WidenListenQueue()) {
+        throw std::runtime_error(fmt::format("Cannot listen on {} at port {}", options.address, options.port));
+    }
+    return port;
+}
+
+std::pair<std::unique_ptr<httplib::Server>, int> MakeServer(const SocketServer::Options& options) {
+    if (options.certificate.empty()) {
+        auto server = std::make_unique<BoundedServer<httplib::Server>>(options.deadline);
+        const int port = Bind(*server, options);
+        return {std::unique_ptr<httplib::Server>(std::move(server)), port};
+    }
+    auto server = std::make_unique<BoundedServer<httplib::SSLServer>>(options.deadline, options.certificate.c_str(),
+                                                                      options.key.c_str());
     if (!server->is_valid()) {
         throw std::runtime_error(fmt::format("Cannot use the certificate {} with the key {}",
                                              options.certificate.string(), options.key.string()));
     }
-    return server;
+    const int port = Bind(*server, options);
+    return {std::unique_ptr<httplib::Server>(std::move(server)), port};
 }
 
 void Answer(const HttpHandler& handler, HttpMethod method, const Request& from, std::string body, Response& to) {
@@ -77,7 +101,9 @@ void RoutePost(const HttpHandler& handler, const Request& request, Response& res
 
 }  // namespace
 
-SocketServer::SocketServer(const Options& options, const HttpHandler& handler) : server_(MakeServer(options)) {
+SocketServer::SocketServer(const Options& options, const HttpHandler& handler) {
+    int port = 0;
+    std::tie(server_, port) = MakeServer(options);
     server_->set_pre_routing_handler(std::bind_front(RouteHead, handler));
     server_->Post(".*", httplib::Server::HandlerWithContentReader(std::bind_front(RoutePost, handler)));
     server_->set_exception_handler([](const Request&, Response& response, const std::exception_ptr& error) {
@@ -85,19 +111,8 @@ SocketServer::SocketServer(const Options& options, const HttpHandler& handler) :
         response.status = 500;
     });
     server_->set_payload_max_length(LargestBackendRequest);
-    // A refused request's body stays unread, and must not be taken for the next request.
-    server_->set_keep_alive_max_count(1);
+    server_->new_task_queue = [] { return new ConnectionThreads(MostConnections); };
     server_->set_tcp_nodelay(true);
-    // The library's default would let a second host share the port unnoticed.
-    server_->set_socket_options([](int socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-
-    const int port = options.port == 0 ? server_->bind_to_any_port(options.address) : options.port;
-    if (port < 0 || (options.port != 0 && !server_->bind_to_port(options.address, port))) {
-        throw std::runtime_error(fmt::format("Cannot listen on {} at port {}", options.address, options.port));
-    }
     const bool ipv6 = options.address.find(':') != std::string::npos;
     origin_ = Url{.secure = !options.certificate.empty(),
                   .host = ipv6 ? fmt::format("[{}]", options.address) : options.address,

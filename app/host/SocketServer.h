@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
         /// PEM files. Without them it speaks plain HTTP.
         Path certificate;
         Path key;
+
+        /// How long a client may take to send a request's head and body, its TLS handshake included. A client
+        /// that takes longer is cut off; one request is served on a connection.
+        std::chrono::milliseconds deadline = std::chrono::seconds(10);
     };
 
     /// Takes the port, or throws one line that says why not.

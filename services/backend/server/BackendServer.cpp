@@ -46,7 +46,6 @@ void RequireOwnData(const std::string& player, const Json& arguments) {
 }  // namespace
 
 HttpResponse BackendServer::Handle(const HostRequest& request) {
-    const std::scoped_lock lock(mutex_);
     try {
         return Reply(200, Answer(request));
     } catch (const BackendError& error) {
@@ -55,7 +54,7 @@ HttpResponse BackendServer::Handle(const HostRequest& request) {
         // The parser's own message would quote the request, which may hold a custom id.
         return Reply(StatusOf(Kind::Refused), {{"error", "The request is malformed"}});
     } catch (const std::exception& error) {
-        log::Error("The backend could not use {}: {}", store_.File().string(), error.what());
+        log::Error("The backend could not use {}: {}", stores_.File().string(), error.what());
         return Reply(StatusOf(Kind::ServerFault), {{"error", "The backend could not use its database"}});
     }
 }
@@ -65,18 +64,20 @@ Json BackendServer::Answer(const HostRequest& request) {
         throw BackendError(Kind::Refused, "That is no call of the backend");
     }
     const std::string name = request.path.substr(BackendPath.size());
-    if (name == "Login") return Login(ArgumentsOf(request, LargestPlainRequest));
+    // Lent only while the call needs it: the answer is written out after it has gone back.
+    const auto store = stores_.Borrow();
+    if (name == "Login") return Login(*store, ArgumentsOf(request, LargestPlainRequest));
 
-    const std::string player = Authenticate(request);
+    const std::string player = Authenticate(*store, request);
     const std::size_t maxBytes = name == "UpdateUserData" ? LargestBackendRequest : LargestPlainRequest;
-    return Call(name, player, ArgumentsOf(request, maxBytes));
+    return Call(*store, name, player, ArgumentsOf(request, maxBytes));
 }
 
-Json BackendServer::Login(const Json& arguments) {
+Json BackendServer::Login(BackendStore& store, const Json& arguments) {
     const LoginRequest request{.titleId = CheckedName(arguments.at("titleId").get<std::string>(), "A title id"),
                                .customId = CheckedName(arguments.at("customId").get<std::string>(), "A custom id"),
                                .createAccount = arguments.at("createAccount").get<bool>()};
-    const auto login = store_.Login(request, clock_->UtcNow());
+    const auto login = store.Login(request, clock_->UtcNow());
     if (!login) throw BackendError(Kind::NotAuthorised, "There is no such account");
     return {{"playerId", login->playerId},
             {"newlyCreated", login->newlyCreated},
@@ -84,49 +85,49 @@ Json BackendServer::Login(const Json& arguments) {
             {"ticket", login->entityToken}};
 }
 
-std::string BackendServer::Authenticate(const HostRequest& request) {
+std::string BackendServer::Authenticate(BackendStore& store, const HostRequest& request) {
     const std::string credentials = request.headers.Find("Authorization").value_or("");
     if (!credentials.starts_with(BearerPrefix)) throw BackendError(Kind::NotAuthorised, "Not signed in");
-    const auto player = store_.FindPlayer(credentials.substr(BearerPrefix.size()));
+    const auto player = store.FindPlayer(credentials.substr(BearerPrefix.size()));
     if (!player) throw BackendError(Kind::NotAuthorised, "The session ticket is not valid");
     return *player;
 }
 
-Json BackendServer::Call(std::string_view name, const std::string& player, const Json& arguments) {
+Json BackendServer::Call(BackendStore& store, std::string_view name, const std::string& player, const Json& arguments) {
     if (name == "GetTime") return {{"time", FormatIso8601(clock_->UtcNow())}};
     if (name == "GetTitleData") return {{"data", title_.data}};
-    if (name == "GetInventory") return InventoryToWire(store_.Inventory(player, title_.currencies));
-    if (name == "ExecuteFunction") return ExecuteFunction(player, arguments);
+    if (name == "GetInventory") return InventoryToWire(store.Inventory(player, title_.currencies));
+    if (name == "ExecuteFunction") return ExecuteFunction(store, player, arguments);
     if (name == "GetUserData") {
         RequireOwnData(player, arguments);
-        return {{"data", store_.UserData(player)}};
+        return {{"data", store.UserData(player)}};
     }
     if (name == "UpdateUserData") {
         const UserDataChanges changes = ChangesFromWire(arguments.at("data"));
         for (const auto& [key, value] : changes) CheckedName(key, "A key");
-        store_.UpdateUserData(player, changes);
+        store.UpdateUserData(player, changes);
         return {{"keysWritten", changes.size()}};
     }
     if (name == "GetReadOnlyData") {
         RequireOwnData(player, arguments);
         const auto keys = arguments.at("keys").get<std::set<std::string>>();
-        BackendData data = store_.ReadOnlyData(player);
+        BackendData data = store.ReadOnlyData(player);
         std::erase_if(data, [&](const auto& entry) { return !keys.contains(entry.first); });
         return {{"data", data}};
     }
     throw BackendError(Kind::Refused, "That is no call of the backend");
 }
 
-Json BackendServer::ExecuteFunction(const std::string& player, const Json& arguments) {
+Json BackendServer::ExecuteFunction(BackendStore& store, const std::string& player, const Json& arguments) {
     const auto name = arguments.at("name").get<std::string>();
     const auto parameter = arguments.at("parameter").get<std::string>();
     const bool recordAsEvent = arguments.at("recordAsEvent").get<bool>();
     if (name != "UpdateInventory") throw BackendError(Kind::Refused, "There is no such function");
 
     FunctionResult result;
-    store_.Transact([&] {
-        result = UpdateInventory(store_, title_, player, parameter);
-        if (recordAsEvent) store_.RecordEvent(player, clock_->UtcNow(), name, parameter, result);
+    store.Transact([&] {
+        result = UpdateInventory(store, title_, player, parameter);
+        if (recordAsEvent) store.RecordEvent(player, clock_->UtcNow(), name, parameter, result);
     });
     return {{"functionError", result.error ? Json(*result.error) : Json()}};
 }

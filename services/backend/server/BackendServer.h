@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -9,16 +8,17 @@
 #include "engine/core/Clock.h"
 #include "engine/net/HttpHandler.h"
 #include "services/backend/server/Title.h"
-#include "services/backend/sqlite/BackendStore.h"
+#include "services/backend/sqlite/StorePool.h"
 
 namespace quillon {
 
 /// The backend's side of the protocol: it checks who calls and with what, and has the store do the rest.
 class BackendServer {
 public:
-    /// Makes the database when there is none. Throws `FileError`, and changes nothing, when it is damaged.
-    BackendServer(const Path& database, Title title, std::shared_ptr<const IClock> clock)
-        : store_(database), title_(std::move(title)), clock_(std::move(clock)) {}
+    /// Makes the database when there is none. Throws `FileError`, and changes nothing, when it is damaged. With
+    /// more than one of `connections`, as many calls are answered at once.
+    BackendServer(const Path& database, Title title, std::shared_ptr<const IClock> clock, std::size_t connections = 1)
+        : stores_(database, connections), title_(std::move(title)), clock_(std::move(clock)) {}
 
     /// May be called from any thread.
     HttpResponse Handle(const HostRequest& request);
@@ -27,13 +27,12 @@ private:
     using Json = nlohmann::json;
 
     Json Answer(const HostRequest& request);
-    Json Login(const Json& arguments);
-    std::string Authenticate(const HostRequest& request);
-    Json Call(std::string_view name, const std::string& player, const Json& arguments);
-    Json ExecuteFunction(const std::string& player, const Json& arguments);
+    Json Login(BackendStore& store, const Json& arguments);
+    std::string Authenticate(BackendStore& store, const HostRequest& request);
+    Json Call(BackendStore& store, std::string_view name, const std::string& player, const Json& arguments);
+    Json ExecuteFunction(BackendStore& store, const std::string& player, const Json& arguments);
 
-    std::mutex mutex_;
-    BackendStore store_;
+    StorePool stores_;
     Title title_;
     std::shared_ptr<const IClock> clock_;
 };

@@ -50,11 +50,16 @@ std::string PlayerIdOf(const std::string& loginHash) {
 
 }  // namespace
 
-BackendStore::BackendStore(Path file) : file_(std::move(file)), database_(OpenDatabase(file_)) {}
+BackendStore::BackendStore(Path file)
+    : file_(std::move(file)), database_(OpenDatabase(file_)), writing_(std::make_shared<std::mutex>()) {}
+
+BackendStore::BackendStore(Path file, std::unique_ptr<SQLite::Database> database, std::shared_ptr<std::mutex> writing)
+    : file_(std::move(file)), database_(std::move(database)), writing_(std::move(writing)) {}
 
 BackendStore::~BackendStore() = default;
 
 void BackendStore::Transact(const std::function<void()>& work) {
+    const std::scoped_lock lock(*writing_);
     SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
     work();
     transaction.commit();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -15,12 +16,15 @@ class Database;
 
 namespace quillon {
 
-/// The backend's database, for one thread at a time. Tickets and custom ids are kept only as hashes, so that a
-/// copy of the file opens no account.
+/// A connection to the backend's database, for one thread at a time. Tickets and custom ids are kept only as hashes,
+/// so that a copy of the file opens no account.
 class BackendStore {
 public:
     /// Makes the file when there is none. Throws `FileError`, and changes nothing, when it is damaged.
     explicit BackendStore(Path file);
+    /// One of several connections to `file`, already opened as `database`. `writing` is shared by them all, so that
+    /// they write one at a time and no write waits out SQLite's busy timeout.
+    BackendStore(Path file, std::unique_ptr<SQLite::Database> database, std::shared_ptr<std::mutex> writing);
     ~BackendStore();
 
     const Path& File() const { return file_; }
@@ -53,6 +57,7 @@ public:
 private:
     Path file_;
     std::unique_ptr<SQLite::Database> database_;
+    std::shared_ptr<std::mutex> writing_;
 };
 
 }  // namespace quillon

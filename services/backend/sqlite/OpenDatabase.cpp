@@ -83,30 +83,50 @@ void Check(SQLite::Database& database, const Path& file) {
     if (DiskFileSystem().Size(file).value_or(0) % pageBytes != 0) ThrowDamaged(file);
 }
 
-}  // namespace
+/// The settings of every connection. With the default journal the one file is the whole save, and EXTRA makes a
+/// commit outlast a power cut; in write-ahead mode FULL and EXTRA alike sync each commit before it returns.
+std::unique_ptr<SQLite::Database> Connect(const Path& file) {
+    auto database = std::make_unique<SQLite::Database>(std::filesystem::absolute(file).string(), SQLite::OPEN_READWRITE,
+                                                       BusyMilliseconds);
+    database->exec("PRAGMA synchronous = EXTRA; PRAGMA foreign_keys = ON;");
+    return database;
+}
 
-std::unique_ptr<SQLite::Database> OpenDatabase(const Path& file) {
+template <class Opening>
+std::unique_ptr<SQLite::Database> Opened(const Path& file, const Opening& open) {
     try {
-        DiskFileSystem disk;
-        if (!disk.FileExists(file)) {
-            // The journal of a database that was moved away would be played back into the new one.
-            disk.Remove(file.string() + "-journal");
-            disk.Write(file, EmptyDatabase());
-        }
-        auto database = std::make_unique<SQLite::Database>(std::filesystem::absolute(file).string(),
-                                                           SQLite::OPEN_READWRITE, BusyMilliseconds);
-        Check(*database, file);
-        // With the default journal the one file is the whole save, and EXTRA makes a commit outlast a power cut.
-        database->exec("PRAGMA synchronous = EXTRA; PRAGMA foreign_keys = ON;");
-        if (sqlite3_db_readonly(database->getHandle(), "main") != 0) {
-            throw FileError(fmt::format("The saved game {} cannot be written", file.string()));
-        }
-        return database;
+        return open();
     } catch (const SQLite::Exception& error) {
         const int code = error.getErrorCode();
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) ThrowDamaged(file);
         throw FileError(fmt::format("The saved game {} cannot be opened: {}", file.string(), error.what()));
     }
+}
+
+}  // namespace
+
+std::unique_ptr<SQLite::Database> OpenDatabase(const Path& file, Journal journal) {
+    return Opened(file, [&] {
+        DiskFileSystem disk;
+        if (!disk.FileExists(file)) {
+            // The journal of a database that was moved away would be played back into the new one.
+            for (const char* sidecar : {"-journal", "-wal", "-shm"}) disk.Remove(file.string() + sidecar);
+            disk.Write(file, EmptyDatabase());
+        }
+        auto database = Connect(file);
+        Check(*database, file);
+        if (sqlite3_db_readonly(database->getHandle(), "main") != 0) {
+            throw FileError(fmt::format("The saved game {} cannot be written", file.string()));
+        }
+        if (journal == Journal::WriteAhead && database->execAndGet("PRAGMA journal_mode = WAL").getString() != "wal") {
+            throw FileError(fmt::format("The saved game {} cannot be shared by connections", file.string()));
+        }
+        return database;
+    });
+}
+
+std::unique_ptr<SQLite::Database> ConnectAgain(const Path& file) {
+    return Opened(file, [&] { return Connect(file); });
 }
 
 }  // namespace quillon

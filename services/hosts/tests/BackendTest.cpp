@@ -185,13 +185,34 @@ TEST_P(BackendTest, ATicketAndAnAnsweredWriteOutliveARestart) {
     EXPECT_EQ(answer.body, R"({"data":{"key":"saved"}})");
 }
 
+TEST_P(BackendTest, AHostsDatabaseOpensInTheGameAfterTheHostWasKilled) {
+    if (!host) GTEST_SKIP() << "Only a host shares its database between connections";
+    Login();
+    Await(Backend().UpdateUserDataAsync({{"key", "saved"}}));
+    host->Stop();
+
+    for (const std::string sidecar : {"", "-wal", "-shm"}) {
+        const Path from = Database().string() + sidecar;
+        if (disk.FileExists(from)) std::filesystem::copy_file(from, data / ("backend.sqlite" + sidecar));
+    }
+    host.reset();
+    services.emplace(Settings(), folders, clock);
+    Login();
+    EXPECT_EQ(UserData(), (BackendData{{"key", "saved"}}));
+    Await(Backend().UpdateUserDataAsync({{"key", "changed"}}));
+    EXPECT_EQ(UserData(), (BackendData{{"key", "changed"}}));
+}
+
 TEST_P(BackendTest, SecretsAreNeitherStoredNorLogged) {
     log::Capture everything(log::Level::Info);
     Login();
     Await(Transact("1", {{Hint, 1}}));
     const std::string refusal = Post("Login", R"({"customId": "secret-device-id)", {}).body;
 
-    const std::string seen = fmt::format("{}{}{}", *disk.Read(Database()), refusal, fmt::join(everything.Take(), ""));
+    // A host keeps its latest commits beside the database until it has put them in.
+    const std::string wal = disk.Read(Database().string() + "-wal").value_or("");
+    const std::string seen =
+        fmt::format("{}{}{}{}", *disk.Read(Database()), wal, refusal, fmt::join(everything.Take(), ""));
     EXPECT_NE(seen.find(login.playerId), std::string::npos);
     EXPECT_EQ(seen.find(login.entityToken), std::string::npos);
     EXPECT_EQ(seen.find(login.request.customId), std::string::npos);
