@@ -1,6 +1,7 @@
 #include "game/UserProfile/src/Feature/Inventory/InventoryLocalData.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -89,7 +90,9 @@ void InventoryLocalData::ReplaceWithBatch(const std::vector<std::string>& listed
     if (QueuedBatchId()) throw std::logic_error("The earlier batch is still queued");
     MakeIdUnique(batch.transactionId);
 
-    BatchJournal journal{.batchIds = Journal().batchIds, .replaced = listedNames};
+    BatchJournal journal{.batchIds = Journal().batchIds,
+                         .replaced = listedNames,
+                         .issuedUpTo = std::max(Journal().issuedUpTo, issuedUpTo_)};
     if (journal.batchIds.size() >= BatchIdsKept) journal.batchIds.erase(journal.batchIds.begin());
     journal.batchIds.push_back(batch.transactionId);
     if (!journalFolder_.Write(JournalName, ToJson(journal)))
@@ -119,10 +122,26 @@ bool InventoryLocalData::IsReplaced(const std::string& transactionId) {
 }
 
 void InventoryLocalData::MakeIdUnique(std::string& transactionId) {
+    KeepAfterIssued(transactionId);
     ReserveIds(Journal().batchIds);
     while (reservedIds_.contains(transactionId) || IsReplaced(transactionId) || queue_.Exists(transactionId)) {
         transactionId += '0';
     }
+}
+
+/// An id made of a second that a batch has already been made of, the clock having been set back, is made of the
+/// second after the latest that any id was made of. Others keep their second, and the zeros tell those of one apart.
+void InventoryLocalData::KeepAfterIssued(std::string& transactionId) {
+    std::int64_t stamp = 0;
+    const char* end = transactionId.data() + transactionId.size();
+    const auto [last, error] = std::from_chars(transactionId.data(), end, stamp);
+    if (error != std::errc() || last != end) return;
+    const std::int64_t batched = Journal().issuedUpTo;
+    if (stamp <= batched) {
+        stamp = std::max(batched, issuedUpTo_) + 1;
+        transactionId = std::to_string(stamp);
+    }
+    issuedUpTo_ = std::max(issuedUpTo_, stamp);
 }
 
 bool InventoryLocalData::WriteCacheFile(const InventoryTransaction& transaction) {
