@@ -3,9 +3,11 @@
 #include "game/GameCommon/src/Infrastructure/Levels/LevelProgressHelper.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Journey/LobbyJourneyModel.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleLoadService.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
+#include "game/ProjectItems/src/Infrastructure/Rewards/JourneyLevelCollection.h"
 #include "tests/journeys/StartUpJourney.h"
 
 namespace quillon {
@@ -80,6 +82,53 @@ TEST_F(LobbyFlowTest, PicturesThatCannotBeDownloadedLockNoInputAndComeLater) {
     Tap("Play");
     StepFor(0.5s);
     EXPECT_EQ(puzzle->Status, LobbyPuzzleDataStatus::PrimaryContentLoaded);
+}
+
+TEST_F(LobbyFlowTest, AFinishedPicturesDownloadIsTriedAgainUntilItComes) {
+    StartGame();
+    AwaitInput();
+    // Every picture improved but one, whose levels are all won: it is the only card.
+    const auto rows = Get<PuzzleCollection>()->Items;
+    auto progression = Profile().GetGenericPuzzlesProgression();
+    std::ptrdiff_t levels = 0;
+    for (const auto& row : rows) {
+        PuzzleProgress progress{.puzzleId = row->id, .isComplete = row != rows.front(), .lastPlayUnix = 1};
+        for (const auto& level : row->levellsIDs)
+            progress.partLevelProgress.push_back({.levelId = level, .isComplete = true});
+        LevelProgressHelper::SetPuzzleProgress(progression, progress);
+        levels += std::ssize(row->levellsIDs);
+    }
+    // With every gift on the way collected.
+    const auto& checkpoints = Get<JourneyLevelCollection>()->JourneyLevels();
+    auto current =
+        std::ranges::find_if(checkpoints, [&](const auto& checkpoint) { return checkpoint->levelOrder > levels; });
+    if (current == checkpoints.end()) --current;
+    progression.currentLevel = progression.receivedRewardsInfo.passedChapterId = (*current)->levelOrder;
+    progression.previousLevel = (current == checkpoints.begin() ? *current : *std::prev(current))->levelOrder;
+    Profile().SetGenericPuzzlesProgression(progression);
+    Quit();
+    StartGame();
+    StepUntilLobbyTakes("the lobby's input", [this] { return CanPress("Brush"); });
+
+    // Its picture is let go, and cannot be fetched again for a while.
+    const auto puzzle = Get<LobbyLevelsModel>()->GetPuzzleData(rows.front()->id);
+    ASSERT_TRUE(puzzle && puzzle->IsAllLevelsDone());
+    driver->GetContainer().Resolve<Container>("Lobby")->Resolve<LobbyPuzzleLoadService>()->UnloadResources({puzzle},
+                                                                                                           false, true);
+    ASSERT_GT(std::filesystem::remove_all(dataFolder / "device" / "content"), 0);
+    driver->SetNetworkUp(false);
+    Reopen();
+    StepFor(20s);
+    Screenshot("lobby-picture-downloading");
+    EXPECT_FALSE(puzzle->FinalSprite);
+    EXPECT_TRUE(ShowsText("Downloading"));
+    EXPECT_FALSE(Find("Brush"));
+    errors.Take();
+
+    driver->SetNetworkUp(true);
+    StepUntil("the picture", [&] { return puzzle->FinalSprite && CanPress("Brush"); });
+    StepFor(1s);
+    Screenshot("lobby-picture-came-later");
 }
 
 TEST_F(LobbyFlowTest, TheOldPreferenceBringsUpTheTextsBeforeInput) {
