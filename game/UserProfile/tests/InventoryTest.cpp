@@ -5,6 +5,7 @@
 #include "game/GameCommon/src/Infrastructure/Boosters/IBoosterSynchronizationManager.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+#include "game/UserProfile/src/Feature/CacheFolder.h"
 #include "game/UserProfile/src/Infrastructure/Inventory/ICurrencyManager.h"
 #include "game/UserProfile/src/Infrastructure/Inventory/IInventoryLocalData.h"
 #include "game/UserProfile/tests/Launch.h"
@@ -164,6 +165,17 @@ TEST_F(InventoryTest, NoBatchIdIsMadeTwiceHoweverFarBackTheClockIsSet) {
     EXPECT_THAT(id, Not(testing::IsEmpty()));
     EXPECT_THAT(made, Not(Contains(id))) << id;
     EXPECT_EQ(game->HintsOnBackend(), 1);
+}
+
+TEST_F(InventoryTest, AJournalOfAnOlderBuildKeepsNewIdsAfterItsBatches) {
+    Relaunch();
+    const auto storage = game->engine.GetContainer().Resolve<Container>("UserProfile")->Resolve<DeviceStorage>();
+    ASSERT_TRUE(CacheFolder(*storage, "inventoryJournal")
+                    .Write("batch", R"({"batchIds": ["1772874005", "17728740090"], "replaced": []})"));
+    game->Start();
+    game->ChangeHints(+1);
+    EXPECT_THAT(FilesIn("inventory"), ElementsAre("1772874010.enc"));
+    ExpectSettledAt(1);
 }
 
 TEST_F(InventoryTest, AnUnreadableFileIsKeptAndADamagedOneIsDeleted) {

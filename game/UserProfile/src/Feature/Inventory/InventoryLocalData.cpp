@@ -11,6 +11,8 @@ namespace {
 
 constexpr auto JournalName = "batch";
 constexpr std::size_t BatchIdsKept = 500;
+/// Of a second in this era, which the ids are made of.
+constexpr std::size_t StampDigits = 10;
 
 /// Nothing for a damaged file, which is deleted.
 template <class Record>
@@ -113,7 +115,18 @@ void InventoryLocalData::ReserveIds(const std::vector<std::string>& transactionI
 }
 
 const BatchJournal& InventoryLocalData::Journal() {
-    if (!journal_) journal_ = ReadCacheFile<BatchJournal>(journalFolder_, JournalName).value_or(BatchJournal());
+    if (journal_) return *journal_;
+    journal_ = ReadCacheFile<BatchJournal>(journalFolder_, JournalName).value_or(BatchJournal());
+    // One written by an older build has only the ids. Each begins with the ten digits of its second, and the clash
+    // rule's zeros follow.
+    if (journal_->issuedUpTo == 0) {
+        for (const std::string& id : journal_->batchIds) {
+            std::int64_t stamp = 0;
+            const std::string_view digits = std::string_view(id).substr(0, StampDigits);
+            std::from_chars(digits.data(), digits.data() + digits.size(), stamp);
+            journal_->issuedUpTo = std::max(journal_->issuedUpTo, stamp);
+        }
+    }
     return *journal_;
 }
 
