@@ -7,16 +7,20 @@
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
-#include "game/ProjectItems/src/Infrastructure/Rewards/JourneyLevelCollection.h"
+#include "tests/journeys/FinishedPictures.h"
 #include "tests/journeys/StartUpJourney.h"
 
 namespace quillon {
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 /// A player who has finished the tutorial level, about to launch the game again.
 class LobbyFlowTest : public StartUpJourney {
@@ -88,30 +92,14 @@ TEST_F(LobbyFlowTest, AFinishedPicturesDownloadIsTriedAgainUntilItComes) {
     StartGame();
     AwaitInput();
     // Every picture improved but one, whose levels are all won: it is the only card.
-    const auto rows = Get<PuzzleCollection>()->Items;
-    auto progression = Profile().GetGenericPuzzlesProgression();
-    std::ptrdiff_t levels = 0;
-    for (const auto& row : rows) {
-        PuzzleProgress progress{.puzzleId = row->id, .isComplete = row != rows.front(), .lastPlayUnix = 1};
-        for (const auto& level : row->levellsIDs)
-            progress.partLevelProgress.push_back({.levelId = level, .isComplete = true});
-        LevelProgressHelper::SetPuzzleProgress(progression, progress);
-        levels += std::ssize(row->levellsIDs);
-    }
-    // With every gift on the way collected.
-    const auto& checkpoints = Get<JourneyLevelCollection>()->JourneyLevels();
-    auto current =
-        std::ranges::find_if(checkpoints, [&](const auto& checkpoint) { return checkpoint->levelOrder > levels; });
-    if (current == checkpoints.end()) --current;
-    progression.currentLevel = progression.receivedRewardsInfo.passedChapterId = (*current)->levelOrder;
-    progression.previousLevel = (current == checkpoints.begin() ? *current : *std::prev(current))->levelOrder;
-    Profile().SetGenericPuzzlesProgression(progression);
+    const std::string id = Get<PuzzleCollection>()->Items.front()->id;
+    FinishEveryPicture(Profile(), *Get<PuzzleCollection>(), *Get<JourneyLevelCollection>(), id);
     Quit();
     StartGame();
     StepUntilLobbyTakes("the lobby's input", [this] { return CanPress("Brush"); });
 
     // Its picture is let go, and cannot be fetched again for a while.
-    const auto puzzle = Get<LobbyLevelsModel>()->GetPuzzleData(rows.front()->id);
+    const auto puzzle = Get<LobbyLevelsModel>()->GetPuzzleData(id);
     ASSERT_TRUE(puzzle && puzzle->IsAllLevelsDone());
     driver->GetContainer().Resolve<Container>("Lobby")->Resolve<LobbyPuzzleLoadService>()->UnloadResources({puzzle},
                                                                                                            false, true);
@@ -123,7 +111,8 @@ TEST_F(LobbyFlowTest, AFinishedPicturesDownloadIsTriedAgainUntilItComes) {
     EXPECT_FALSE(puzzle->FinalSprite);
     EXPECT_TRUE(ShowsText("Downloading"));
     EXPECT_FALSE(Find("Brush"));
-    errors.Take();
+    // At 0, 2, 6 and 14 seconds.
+    EXPECT_THAT(errors.Take(), AllOf(SizeIs(4), Each(HasSubstr("_final.png could not be downloaded"))));
 
     driver->SetNetworkUp(true);
     StepUntil("the picture", [&] { return puzzle->FinalSprite && CanPress("Brush"); });
