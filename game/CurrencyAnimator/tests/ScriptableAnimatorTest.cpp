@@ -54,7 +54,7 @@ TEST_F(ScriptableAnimatorTest, OverridesReshapeThePathAndOutlastTheirRun) {
     steps::BezierPathConfig path{
         .startPathPoint = point({0, 0}), .middlePathPoint = point({400, 300}), .endPathPoint = point({9, 9})};
     path.spline = root.Add<Spline>(Spline::Options{{path.startPathPoint, path.middlePathPoint, path.endPathPoint}});
-    Script({{"Item", path, 0s, 1s, "move"}, {"Label", steps::TextConfig{"old"}, 0.1s, 0s, "text"}});
+    Script({{"Item", path, 0s, 1s, "move", true}, {"Label", steps::TextConfig{"old"}, 0.1s, 0s, "text", true}});
 
     Await(animator->RunAnimationAsync(
         {.overridenPropertiesKeys = {{"move", steps::BezierPathConfig{.OverridenEndPathVectorPoint = Vec2(800, 0)}},
@@ -68,6 +68,21 @@ TEST_F(ScriptableAnimatorTest, OverridesReshapeThePathAndOutlastTheirRun) {
     Await(again);
     EXPECT_LT(glm::distance(Item()->WorldPosition(), Vec2(800, 0)), 0.01F);
     EXPECT_EQ(Item()->Find("Label")->Get<Text>()->GetText(), "+2");
+}
+
+TEST_F(ScriptableAnimatorTest, AKeyOverridesOnlyTheFirstStepThatAcceptsOverrides) {
+    Script({{"Label", steps::TextConfig{"fixed"}, 0.1s, 0s, "text"},
+            {"Label", steps::TextConfig{"old"}, 0.3s, 0s, "text", true},
+            {"Label", steps::TextConfig{"later"}, 0.5s, 0s, "text", true}});
+    const auto run = animator->RunAnimationAsync(
+        {.overridenPropertiesKeys = {{"text", steps::TextConfig{"+2"}}}, .destroyOnComplete = false});
+    const auto label = [this] { return Item()->Find("Label")->Get<Text>()->GetText(); };
+    StepFor(0.2s);
+    EXPECT_EQ(label(), "fixed");
+    StepFor(0.2s);
+    EXPECT_EQ(label(), "+2");
+    Await(run);
+    EXPECT_EQ(label(), "later");
 }
 
 TEST_F(ScriptableAnimatorTest, ARunEndsWhenItIsStoppedReplacedOrItsViewDies) {

@@ -5,7 +5,9 @@
 #include "game/GameCommon/src/Infrastructure/Boosters/IBoosterSynchronizationManager.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
+#include "game/UserProfile/src/Feature/CacheFolder.h"
 #include "game/UserProfile/src/Infrastructure/Inventory/ICurrencyManager.h"
+#include "game/UserProfile/src/Infrastructure/Inventory/IInventoryLocalData.h"
 #include "game/UserProfile/tests/Launch.h"
 
 namespace quillon {
@@ -133,6 +135,47 @@ TEST_F(InventoryTest, ANewChangeNeverTakesTheIdOfAProcessedOne) {
     game->network->Heal();
     game->Sync();
     EXPECT_EQ(game->HintsOnBackend(), 421);
+}
+
+TEST_F(InventoryTest, NoBatchIdIsMadeTwiceHoweverFarBackTheClockIsSet) {
+    // Enough batches, a second apart from the moment each launch begins, that the first two are listed neither on the
+    // device nor by the backend.
+    auto& clock = game->Get<VirtualClock>();
+    auto& queue = game->Get<IInventoryLocalData>();
+    std::set<std::string> made;
+    for (int batch = 0; batch < 502; ++batch) {
+        auto sent = InventoryTransaction::Fresh(clock, {{Hint, 1}});
+        queue.ReplaceWithBatch({}, sent);
+        queue.RemoveTransactionFromCache(sent.transactionId);
+        made.insert(sent.transactionId);
+        clock.Advance(1s);
+    }
+    ASSERT_THAT(made, Contains(Stamp));
+
+    Restart();
+    game->ChangeHints(+1);
+    EXPECT_THAT(FilesIn("inventory"), ElementsAre(Not(Stamp + ".enc")));
+    game->Get<VirtualClock>().Advance(1s);
+    game->Sync();
+    ASSERT_THAT(Sent(), SizeIs(1));
+    const std::string body = Sent().front().body;
+    const std::string key = R"(TransactionId\":\")";
+    const auto start = body.find(key) + key.size();
+    const std::string id = body.substr(start, body.find('\\', start) - start);
+    EXPECT_THAT(id, Not(testing::IsEmpty()));
+    EXPECT_THAT(made, Not(Contains(id))) << id;
+    EXPECT_EQ(game->HintsOnBackend(), 1);
+}
+
+TEST_F(InventoryTest, AJournalOfAnOlderBuildKeepsNewIdsAfterItsBatches) {
+    Relaunch();
+    const auto storage = game->engine.GetContainer().Resolve<Container>("UserProfile")->Resolve<DeviceStorage>();
+    ASSERT_TRUE(CacheFolder(*storage, "inventoryJournal")
+                    .Write("batch", R"({"batchIds": ["1772874005", "17728740090"], "replaced": []})"));
+    game->Start();
+    game->ChangeHints(+1);
+    EXPECT_THAT(FilesIn("inventory"), ElementsAre("1772874010.enc"));
+    ExpectSettledAt(1);
 }
 
 TEST_F(InventoryTest, AnUnreadableFileIsKeptAndADamagedOneIsDeleted) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/crypto/Crypto.h"
 #include "services/backend/Protocol.h"
 
 namespace quillon {
@@ -20,6 +21,9 @@ constexpr std::size_t MostItems = 1000;
 struct Transaction {
     std::string id;
     Amounts changes;
+
+    /// The same for the same changes however their lines were ordered or split.
+    std::string Checksum() const { return quillon::Checksum(Json(changes).dump()); }
 };
 
 std::string IdFrom(const Json& value) {
@@ -54,7 +58,10 @@ FunctionResult UpdateInventory(BackendStore& store, const Title& title, const st
                                const std::string& parameter) {
     const auto transaction = ReadTransaction(parameter);
     if (!transaction) return {.error = "The parameter is not a transaction"};
-    if (store.IsProcessed(player, transaction->id)) return {};
+    // An id says only when the device made the transaction, and a device clock may come back to the same second: the
+    // changes tell whether this one was sent again, and must not count twice, or is another, and must count.
+    const std::string checksum = transaction->Checksum();
+    if (store.IsProcessed(player, transaction->id, checksum)) return {};
 
     Amounts balances = BalancesOf(store.Inventory(player, title.currencies));
     for (const auto& [id, change] : transaction->changes) {
@@ -65,7 +72,7 @@ FunctionResult UpdateInventory(BackendStore& store, const Title& title, const st
     if (balances.size() > MostItems) return {.error = "The inventory is full"};
 
     for (const auto& [id, change] : transaction->changes) store.SetBalance(player, id, static_cast<int>(balances[id]));
-    store.MarkProcessed(player, transaction->id);
+    store.MarkProcessed(player, transaction->id, checksum);
     return {};
 }
 

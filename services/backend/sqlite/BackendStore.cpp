@@ -167,13 +167,23 @@ void BackendStore::SetBalance(const std::string& player, const std::string& item
         .exec();
 }
 
-bool BackendStore::IsProcessed(const std::string& player, const std::string& transactionId) {
-    return Query(*database_, "SELECT 1 FROM processed_transactions WHERE player = ? AND id = ?", player, transactionId)
+bool BackendStore::IsProcessed(const std::string& player, const std::string& transactionId,
+                               const std::string& checksum) {
+    return Query(*database_,
+                 "SELECT 1 FROM processed_transactions AS processed WHERE player = ?1 AND id = ?2 AND ("
+                 "EXISTS (SELECT 1 FROM processed_contents WHERE player = ?1 AND id = ?2 AND checksum = ?3) OR "
+                 "NOT EXISTS (SELECT 1 FROM processed_contents WHERE player = ?1 AND id = ?2))",
+                 player, transactionId, checksum)
         .executeStep();
 }
 
-void BackendStore::MarkProcessed(const std::string& player, const std::string& transactionId) {
+void BackendStore::MarkProcessed(const std::string& player, const std::string& transactionId,
+                                 const std::string& checksum) {
+    Query(*database_, "DELETE FROM processed_transactions WHERE player = ? AND id = ?", player, transactionId).exec();
     Query(*database_, "INSERT INTO processed_transactions (player, id) VALUES (?, ?)", player, transactionId).exec();
+    Query(*database_, "INSERT OR IGNORE INTO processed_contents (player, id, checksum) VALUES (?, ?, ?)", player,
+          transactionId, checksum)
+        .exec();
 }
 
 void BackendStore::RecordEvent(const std::string& player, UtcTime time, const std::string& function,

@@ -47,8 +47,11 @@ public:
     /// `currencies` tells them from items, and gives the balances of those that the player has not touched.
     PlayerInventory Inventory(const std::string& player, const std::map<std::string, int>& currencies);
     void SetBalance(const std::string& player, const std::string& itemId, int balance);
-    bool IsProcessed(const std::string& player, const std::string& transactionId);
-    void MarkProcessed(const std::string& player, const std::string& transactionId);
+    /// Whether the transaction under this id with changes of this checksum has been applied. An id that was applied
+    /// before checksums were kept counts as applied whatever its changes.
+    bool IsProcessed(const std::string& player, const std::string& transactionId, const std::string& checksum);
+    /// Lists the id as the latest processed, also when it had been processed with other changes.
+    void MarkProcessed(const std::string& player, const std::string& transactionId, const std::string& checksum);
 
     /// Keeps each player's latest function calls, for whoever looks into a complaint.
     void RecordEvent(const std::string& player, UtcTime time, const std::string& function, const std::string& parameter,

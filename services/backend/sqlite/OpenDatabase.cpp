@@ -51,11 +51,23 @@ CREATE TABLE events (
 CREATE INDEX events_by_player ON events (player);
 )";
 
+/// Tables that a save made before them lacks, made when it is opened. Old versions of the game ignore them.
+/// `processed_contents` tells a transaction sent again from another one that came under the same id: the checksum of
+/// its changes for each time that the id was applied. An id processed before it has no row there.
+constexpr const char* Additions = R"(
+CREATE TABLE IF NOT EXISTS processed_contents (
+    player TEXT NOT NULL REFERENCES players,
+    id TEXT NOT NULL,
+    checksum TEXT NOT NULL,
+    PRIMARY KEY (player, id, checksum));
+)";
+
 /// A new database is written as a whole file, so an empty or partial one is always damage and never a fresh start.
 std::string EmptyDatabase() {
     SQLite::Database memory(":memory:", SQLite::OPEN_READWRITE);
     memory.exec(fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {};", ApplicationId, SchemaVersion));
     memory.exec(Schema);
+    memory.exec(Additions);
 
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(memory.getHandle(), "main", &size, 0),
@@ -118,6 +130,7 @@ std::unique_ptr<SQLite::Database> OpenDatabase(const Path& file, Journal journal
         if (sqlite3_db_readonly(database->getHandle(), "main") != 0) {
             throw FileError(fmt::format("The saved game {} cannot be written", file.string()));
         }
+        database->exec(Additions);
         if (journal == Journal::WriteAhead && database->execAndGet("PRAGMA journal_mode = WAL").getString() != "wal") {
             throw FileError(fmt::format("The saved game {} cannot be shared by connections", file.string()));
         }

@@ -113,15 +113,21 @@ TEST_P(BackendTest, ATransactionIsAppliedAtMostOnce) {
 
     RestartBackend();
     Login();
-    EXPECT_EQ(Await(Transact("100", {{Hint, 3}})).error, std::nullopt);
+    EXPECT_EQ(Await(Transact("100", {{"GC", -1}, {Hint, 3}, {"GC", -3}})).error, std::nullopt);
     EXPECT_EQ(CurrentBalances(), (Balances{{Hint, 2}, {"GC", 6}}));
     EXPECT_EQ(Await(Backend().GetInventoryAsync()).currencies, (Balances{{"GC", 6}}));
     EXPECT_EQ(ProcessedIds(), (BackendData{{Processed, "100,90"}}));
+
+    // Another transaction that a clock set back has given a processed id counts, once, and is listed as the latest.
+    for (int copy = 0; copy < 2; ++copy) EXPECT_EQ(Await(Transact("100", {{Hint, 3}})).error, std::nullopt);
+    EXPECT_EQ(Await(Transact("100", {{Hint, 3}, {"GC", -4}})).error, std::nullopt);
+    EXPECT_EQ(CurrentBalances(), (Balances{{Hint, 5}, {"GC", 6}}));
+    EXPECT_EQ(ProcessedIds(), (BackendData{{Processed, "90,100"}}));
     EXPECT_THAT(Await(Backend().GetReadOnlyDataAsync(login.playerId, {"Other"})), IsEmpty());
 
     Login("somebody else");
-    Await(Transact("100", {{Hint, 1}}));
-    EXPECT_EQ(CurrentBalances(), (Balances{{Hint, 1}, {"GC", 10}}));
+    Await(Transact("100", {{Hint, 3}}));
+    EXPECT_EQ(CurrentBalances(), (Balances{{Hint, 3}, {"GC", 10}}));
 }
 
 TEST_P(BackendTest, ATransactionThatIsTurnedDownChangesNothing) {

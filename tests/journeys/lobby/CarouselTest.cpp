@@ -1,12 +1,9 @@
-#include "game/GameCommon/src/Infrastructure/Levels/LevelProgressHelper.h"
 #include "game/Lobby/src/Feature/Cards/CarouselPuzzleItemView.h"
 #include "game/Lobby/src/Feature/Library/LobbyLibraryPresenter.h"
 #include "game/Lobby/src/Feature/Selection/SelectedPuzzleController.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
-#include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
-#include "game/ProjectItems/src/Infrastructure/Rewards/JourneyLevelCollection.h"
-#include "game/UserProfile/src/Infrastructure/IUserProfile.h"
+#include "tests/journeys/FinishedPictures.h"
 #include "tests/support/PlayJourney.h"
 #include "tests/support/fakes/StandInRoute.h"
 
@@ -73,24 +70,8 @@ TEST_F(CarouselTest, ADragThatCutsAnArrowMoveShortLeavesTheMiddleCardAndItsLevel
 
 TEST_F(CarouselTest, WithEveryPictureFinishedTheCarouselIsEmptyAndTheRestWorks) {
     StartPastTutorial();
-    auto progression = Get<IUserProfile>()->GetGenericPuzzlesProgression();
-    std::ptrdiff_t levels = 0;
-    for (const auto& row : *Get<PuzzleCollection>()) {
-        PuzzleProgress progress{.puzzleId = row->id, .isComplete = true, .lastPlayUnix = 1, .completeUnix = 2};
-        for (const auto& level : row->levellsIDs)
-            progress.partLevelProgress.push_back({.levelId = level, .isComplete = true});
-        LevelProgressHelper::SetPuzzleProgress(progression, progress);
-        levels += std::ssize(row->levellsIDs);
-    }
-    // As far along the journey as a player who has collected every gift on the way.
-    const auto& checkpoints = Get<JourneyLevelCollection>()->JourneyLevels();
-    ASSERT_FALSE(checkpoints.empty());
-    auto current =
-        std::ranges::find_if(checkpoints, [&](const auto& checkpoint) { return checkpoint->levelOrder > levels; });
-    if (current == checkpoints.end()) --current;
-    progression.currentLevel = progression.receivedRewardsInfo.passedChapterId = (*current)->levelOrder;
-    progression.previousLevel = (current == checkpoints.begin() ? *current : *std::prev(current))->levelOrder;
-    Get<IUserProfile>()->SetGenericPuzzlesProgression(progression);
+    ASSERT_FALSE(Get<JourneyLevelCollection>()->JourneyLevels().empty());
+    FinishEveryPicture(*Get<IUserProfile>(), *Get<PuzzleCollection>(), *Get<JourneyLevelCollection>());
     Quit();
     StartPastTutorial();
     StepUntilLobbyTakes("the lobby's input", [this] { return CanPress("Settings"); });

@@ -3,18 +3,24 @@
 #include "game/GameCommon/src/Infrastructure/Levels/LevelProgressHelper.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Journey/LobbyJourneyModel.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleLoadService.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
+#include "tests/journeys/FinishedPictures.h"
 #include "tests/journeys/StartUpJourney.h"
 
 namespace quillon {
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 /// A player who has finished the tutorial level, about to launch the game again.
 class LobbyFlowTest : public StartUpJourney {
@@ -80,6 +86,38 @@ TEST_F(LobbyFlowTest, PicturesThatCannotBeDownloadedLockNoInputAndComeLater) {
     Tap("Play");
     StepFor(0.5s);
     EXPECT_EQ(puzzle->Status, LobbyPuzzleDataStatus::PrimaryContentLoaded);
+}
+
+TEST_F(LobbyFlowTest, AFinishedPicturesDownloadIsTriedAgainUntilItComes) {
+    StartGame();
+    AwaitInput();
+    // Every picture improved but one, whose levels are all won: it is the only card.
+    const std::string id = Get<PuzzleCollection>()->Items.front()->id;
+    FinishEveryPicture(Profile(), *Get<PuzzleCollection>(), *Get<JourneyLevelCollection>(), id);
+    Quit();
+    StartGame();
+    StepUntilLobbyTakes("the lobby's input", [this] { return CanPress("Brush"); });
+
+    // Its picture is let go, and cannot be fetched again for a while.
+    const auto puzzle = Get<LobbyLevelsModel>()->GetPuzzleData(id);
+    ASSERT_TRUE(puzzle && puzzle->IsAllLevelsDone());
+    driver->GetContainer().Resolve<Container>("Lobby")->Resolve<LobbyPuzzleLoadService>()->UnloadResources({puzzle},
+                                                                                                           false, true);
+    ASSERT_GT(std::filesystem::remove_all(dataFolder / "device" / "content"), 0);
+    driver->SetNetworkUp(false);
+    Reopen();
+    StepFor(20s);
+    Screenshot("lobby-picture-downloading");
+    EXPECT_FALSE(puzzle->FinalSprite);
+    EXPECT_TRUE(ShowsText("Downloading"));
+    EXPECT_FALSE(Find("Brush"));
+    // At 0, 2, 6 and 14 seconds.
+    EXPECT_THAT(errors.Take(), AllOf(SizeIs(4), Each(HasSubstr("_final.png could not be downloaded"))));
+
+    driver->SetNetworkUp(true);
+    StepUntil("the picture", [&] { return puzzle->FinalSprite && CanPress("Brush"); });
+    StepFor(1s);
+    Screenshot("lobby-picture-came-later");
 }
 
 TEST_F(LobbyFlowTest, TheOldPreferenceBringsUpTheTextsBeforeInput) {

@@ -118,8 +118,9 @@ struct BaseAnimationConfig {
     /// From the start of the run, not from the step before.
     Seconds delay{};
     Seconds duration{};
-    /// Under this key a run may replace the step's path, size or text.
+    /// Under this key a run may replace the step's path, size or text, but only while `overrideProperties` is set.
     std::string overridenKey;
+    bool overrideProperties = false;
     /// A note for the animator's author: every step is played at an even pace.
     Ease ease = Ease::Linear;
 

@@ -39,7 +39,9 @@ void ScriptableAnimator::StopAnimation(bool destroySpawnedItem) {
 
 void ScriptableAnimator::ApplyOverridenKeys(const std::map<std::string, BaseConfig>& overrides) {
     for (const auto& [key, value] : overrides) {
-        const auto step = std::ranges::find(parts_.configs, key, &BaseAnimationConfig::overridenKey);
+        const auto step = std::ranges::find_if(parts_.configs, [&key](const BaseAnimationConfig& config) {
+            return config.overrideProperties && config.overridenKey == key;
+        });
         if (!key.empty() && step != parts_.configs.end()) std::visit(Override(), step->config, value);
     }
 }

@@ -34,7 +34,7 @@ std::vector<BaseAnimationConfig> FlyInSteps(const steps::BezierPathConfig& path)
     return {flights::PlaceAt("Item", path.startPathPoint),
             {"Item", FloatConfig{0, 1}, 0.15s, 0.2s},
             {"Item", ScaleConfig{Vec2(0.25F), Vec2(1)}, 0.15s, 0.7s},
-            {"Item", path, 0.15s, 0.7s, "startMove"},
+            {"Item", path, 0.15s, 0.7s, "startMove", true},
             {"Item", ScaleConfig{.toPoint = Vec2(0.08F), .isPunchScale = true}, 0.85s, 0.35s},
             {"", CallbackConfig{"showAnimation"}, 0.9s},
             {"Shine", FloatConfig{0, 0.9F}, 0.8s, 0.4s},

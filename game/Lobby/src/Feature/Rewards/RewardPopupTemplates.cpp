@@ -44,8 +44,8 @@ std::vector<BaseAnimationConfig> LevelCompleteSteps(const BezierPathConfig& path
             {"Shine", FloatConfig{0, 1}, 0.1s, 0.3s},
             {"Shine", RotateConfig{0, 50}, 0s, 1.4s},
             {"Shine", FloatConfig{1, 0}, 0.8s, 0.3s},
-            {"Item", path, 0.7s, 0.65s, "endMove"},
-            {"Item", steps::SizeConfig{Vec2(200)}, 0.7s, 0.65s, "endSize"},
+            {"Item", path, 0.7s, 0.65s, "endMove", true},
+            {"Item", steps::SizeConfig{Vec2(200)}, 0.7s, 0.65s, "endSize", true},
             {"", CallbackConfig{"flyCompleteSound"}, 1.25s},
             {"Item", ScaleConfig{.toPoint = Vec2(0.12F), .isPunchScale = true}, 1.35s, 0.3s}};
 }
@@ -93,7 +93,7 @@ std::vector<BaseAnimationConfig> RewardSteps(const BezierPathConfig& path,
                                              const Handle<OuterScriptableAnimatedItem>& backdrop) {
     return {flights::PlaceAt("Reward", path.startPathPoint),
             {"Backdrop", steps::OuterFadeConfig{backdrop, 0, DimmerAlpha}, 0s, 0.3s},
-            {"Label", steps::TextConfig{"+1"}, 0.7s, 0s, "hintText"},
+            {"Label", steps::TextConfig{"+1"}, 0.7s, 0s, "hintText", true},
             {"Reward", FloatConfig{0, 1}, 0.7s, 0.2s},
             {"Reward", ScaleConfig{Vec2(0.4F), Vec2(1)}, 0.7s, 0.3s},
             {"Shine", FloatConfig{0, 1}, 0.8s, 0.3s},

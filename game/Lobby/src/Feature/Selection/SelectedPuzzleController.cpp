@@ -46,11 +46,13 @@ Task<> SelectedPuzzleController::Initialize(PuzzleControlButtonsView& buttonsVie
 
 void SelectedPuzzleController::Subscribe() {
     subscriptions_ += navigation_->OnOpenWindowHandler.Subscribe([this](Route route) {
-        if (route == NavigationRoutes::ConnectionErrorPopup) StopDownload();
+        if (route != NavigationRoutes::ConnectionErrorPopup) return;
+        fetchingFinalPicture_.Cancel();
+        StopDownload();
     });
     subscriptions_ += navigation_->OnCloseWindowHandler.Subscribe([this](Route route) {
         if (route != NavigationRoutes::ConnectionErrorPopup) return;
-        GetFinalPictureAsync().Detach();
+        FetchFinalPicture();
         RetryPixelPicture();
     });
     subscriptions_ += buttonsView_->OnPlayClicked.Subscribe(this, &SelectedPuzzleController::OnPlayClicked);
@@ -65,6 +67,7 @@ void SelectedPuzzleController::Subscribe() {
 void SelectedPuzzleController::Dispose() {
     subscriptions_.Clear();
     improveCancellationSource_.Cancel();
+    fetchingFinalPicture_.Cancel();
     DropLevel();
     selectedPuzzle_ = nullptr;
     puzzleData_ = nullptr;
@@ -93,7 +96,10 @@ Task<> SelectedPuzzleController::UpdateStateAsync(bool autoSelectLevel) {
     const auto card = carousel.GetPuzzleByIndex(carousel.ActiveCellIndex());
     const LobbyPuzzlePtr puzzle = card ? card->PuzzleData() : nullptr;
     if (selectedPuzzle_ && selectedPuzzle_ != card) selectedPuzzle_->Unselect();
-    if (puzzle != puzzleData_) DropLevel();
+    if (puzzle != puzzleData_) {
+        DropLevel();
+        fetchingFinalPicture_.Cancel();
+    }
     selectedPuzzle_ = card;
     puzzleData_ = puzzle;
     SetUpButtons();

@@ -69,6 +69,10 @@ private:
     void OnPlayClicked();
 
     void ProvideFinalPicture();
+    /// Starts anew the fetch of the selected card's final picture.
+    void FetchFinalPicture();
+    /// Tries again after a failure, a little later each time, while the card stays selected and waits for it.
+    Task<> FetchFinalPictureAsync(CancellationToken token);
     Task<> GetFinalPictureAsync();
     void StopDownload() const;
 
@@ -98,6 +102,7 @@ private:
     LobbyPuzzlePtr puzzleData_;
     std::optional<std::string> currentLevelId_;
     CancellationSource selectingLevel_;
+    CancellationSource fetchingFinalPicture_;
     CancellationSource improveCancellationSource_;
     bool improving_ = false;
     Subscriptions subscriptions_;

@@ -1,6 +1,7 @@
 #include "game/UserProfile/src/Feature/Inventory/InventoryLocalData.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr auto JournalName = "batch";
 constexpr std::size_t BatchIdsKept = 500;
+/// Of a second in this era, which the ids are made of.
+constexpr std::size_t StampDigits = 10;
 
 /// Nothing for a damaged file, which is deleted.
 template <class Record>
@@ -89,7 +92,9 @@ void InventoryLocalData::ReplaceWithBatch(const std::vector<std::string>& listed
     if (QueuedBatchId()) throw std::logic_error("The earlier batch is still queued");
     MakeIdUnique(batch.transactionId);
 
-    BatchJournal journal{.batchIds = Journal().batchIds, .replaced = listedNames};
+    BatchJournal journal{.batchIds = Journal().batchIds,
+                         .replaced = listedNames,
+                         .issuedUpTo = std::max(Journal().issuedUpTo, issuedUpTo_)};
     if (journal.batchIds.size() >= BatchIdsKept) journal.batchIds.erase(journal.batchIds.begin());
     journal.batchIds.push_back(batch.transactionId);
     if (!journalFolder_.Write(JournalName, ToJson(journal)))
@@ -110,7 +115,18 @@ void InventoryLocalData::ReserveIds(const std::vector<std::string>& transactionI
 }
 
 const BatchJournal& InventoryLocalData::Journal() {
-    if (!journal_) journal_ = ReadCacheFile<BatchJournal>(journalFolder_, JournalName).value_or(BatchJournal());
+    if (journal_) return *journal_;
+    journal_ = ReadCacheFile<BatchJournal>(journalFolder_, JournalName).value_or(BatchJournal());
+    // One written by an older build has only the ids. Each begins with the ten digits of its second, and the clash
+    // rule's zeros follow.
+    if (journal_->issuedUpTo == 0) {
+        for (const std::string& id : journal_->batchIds) {
+            std::int64_t stamp = 0;
+            const std::string_view digits = std::string_view(id).substr(0, StampDigits);
+            std::from_chars(digits.data(), digits.data() + digits.size(), stamp);
+            journal_->issuedUpTo = std::max(journal_->issuedUpTo, stamp);
+        }
+    }
     return *journal_;
 }
 
@@ -119,10 +135,26 @@ bool InventoryLocalData::IsReplaced(const std::string& transactionId) {
 }
 
 void InventoryLocalData::MakeIdUnique(std::string& transactionId) {
+    KeepAfterIssued(transactionId);
     ReserveIds(Journal().batchIds);
     while (reservedIds_.contains(transactionId) || IsReplaced(transactionId) || queue_.Exists(transactionId)) {
         transactionId += '0';
     }
+}
+
+/// An id made of a second that a batch has already been made of, the clock having been set back, is made of the
+/// second after the latest that any id was made of. Others keep their second, and the zeros tell those of one apart.
+void InventoryLocalData::KeepAfterIssued(std::string& transactionId) {
+    std::int64_t stamp = 0;
+    const char* end = transactionId.data() + transactionId.size();
+    const auto [last, error] = std::from_chars(transactionId.data(), end, stamp);
+    if (error != std::errc() || last != end) return;
+    const std::int64_t batched = Journal().issuedUpTo;
+    if (stamp <= batched) {
+        stamp = std::max(batched, issuedUpTo_) + 1;
+        transactionId = std::to_string(stamp);
+    }
+    issuedUpTo_ = std::max(issuedUpTo_, stamp);
 }
 
 bool InventoryLocalData::WriteCacheFile(const InventoryTransaction& transaction) {

@@ -15,8 +15,11 @@ struct BatchJournal {
     std::vector<std::string> batchIds;
     /// The listed names that the last of them was merged from.
     std::vector<std::string> replaced;
+    /// The latest second that an id had been made of when the last of them was made. A later id is made of a later
+    /// second wherever the clock stands, since the backend knows a batch by its id, and the list of ids is not endless.
+    std::int64_t issuedUpTo = 0;
 };
-BOOST_DESCRIBE_STRUCT(BatchJournal, (), (batchIds, replaced))
+BOOST_DESCRIBE_STRUCT(BatchJournal, (), (batchIds, replaced, issuedUpTo))
 
 class InventoryLocalData final : public IInventoryLocalData {
 public:
@@ -36,6 +39,7 @@ private:
     const BatchJournal& Journal();
     bool IsReplaced(const std::string& transactionId);
     void MakeIdUnique(std::string& transactionId);
+    void KeepAfterIssued(std::string& transactionId);
     bool WriteCacheFile(const InventoryTransaction& transaction);
     void RemoveCacheFile(const std::string& transactionId);
 
@@ -43,6 +47,8 @@ private:
     CacheFolder journalFolder_;
     std::optional<BatchJournal> journal_;
     std::set<std::string> reservedIds_;
+    /// Of the ids made by this run too.
+    std::int64_t issuedUpTo_ = 0;
     std::optional<PendingItems> itemsBuffer_;
 };
 

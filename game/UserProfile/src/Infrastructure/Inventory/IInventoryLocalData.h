@@ -26,14 +26,15 @@ public:
     virtual void RemoveTransactionFromCache(const std::string& transactionId) = 0;
     /// Nothing when there is none, or only a damaged file, which is deleted.
     virtual std::optional<InventoryTransaction> GetCachedTransaction(const std::string& transactionId) = 0;
-    /// Lengthens the id until it is unique. A failure is logged, and answers false.
+    /// Makes the id unique: lengthens it, or, where the clock has gone back, moves it past those already sent. A
+    /// failure is logged, and answers false.
     virtual bool AddTransactionToCache(InventoryTransaction& transaction) = 0;
     /// Never throws.
     virtual PendingItems GetAllCachedInventoryItems() = 0;
 
-    /// Puts `batch` in the place of the transactions that it was merged from, and lengthens its id until it is
-    /// unique. Wherever this fails or the process dies, the queue holds either them or it. An earlier batch must have
-    /// left the queue.
+    /// Puts `batch` in the place of the transactions that it was merged from, and makes its id unique as above.
+    /// Wherever this fails or the process dies, the queue holds either them or it. An earlier batch must have left the
+    /// queue.
     virtual void ReplaceWithBatch(const std::vector<std::string>& listedNames, InventoryTransaction& batch) = 0;
     /// The id of the batch in the queue, if there is one. The backend may have applied it already.
     virtual std::optional<std::string> QueuedBatchId() = 0;
