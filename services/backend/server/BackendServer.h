@@ -17,8 +17,10 @@ namespace quillon {
 class BackendServer {
 public:
     /// Makes the database when there is none. Throws `FileError`, and changes nothing, when it is damaged.
-    BackendServer(const Path& database, Title title, std::shared_ptr<const IClock> clock)
-        : store_(database), title_(std::move(title)), clock_(std::move(clock)) {}
+    /// `health`, if given, hears whether each change reached the disk.
+    BackendServer(const Path& database, Title title, std::shared_ptr<const IClock> clock,
+                  std::shared_ptr<SaveHealth> health = nullptr)
+        : store_(database, std::move(health)), title_(std::move(title)), clock_(std::move(clock)) {}
 
     /// May be called from any thread.
     HttpResponse Handle(const HostRequest& request);

@@ -1,10 +1,12 @@
 #include "services/backend/sqlite/BackendStore.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <SQLiteCpp/Transaction.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "engine/storage/crypto/Crypto.h"
 #include "services/backend/BackendError.h"
@@ -50,14 +52,35 @@ std::string PlayerIdOf(const std::string& loginHash) {
 
 }  // namespace
 
-BackendStore::BackendStore(Path file) : file_(std::move(file)), database_(OpenDatabase(file_)) {}
+BackendStore::BackendStore(Path file, std::shared_ptr<SaveHealth> health)
+    : file_(std::move(file)), database_(OpenDatabase(file_)), health_(std::move(health)) {}
 
 BackendStore::~BackendStore() = default;
 
 void BackendStore::Transact(const std::function<void()>& work) {
-    SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
-    work();
-    transaction.commit();
+    try {
+        SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
+        work();
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        if (const auto diskError = DiskErrorOf(error.getErrorCode()); diskError && health_) {
+            health_->Failed(file_.string(), *diskError);
+        }
+        throw;
+    }
+    if (health_) health_->Written(file_.string());
+}
+
+std::optional<int> BackendStore::DiskErrorOf(int sqliteCode) const {
+    const int systemError = sqlite3_system_errno(database_->getHandle());
+    switch (sqliteCode) {
+        case SQLITE_FULL: return systemError != 0 ? systemError : ENOSPC;
+        case SQLITE_READONLY: return systemError != 0 ? systemError : EROFS;
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_PERM: return systemError != 0 ? systemError : EIO;
+        default: return std::nullopt;
+    }
 }
 
 std::optional<LoginResult> BackendStore::Login(const LoginRequest& request, UtcTime now) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/storage/IFileSystem.h"
+#include "engine/storage/SaveHealth.h"
 #include "services/backend/BackendTypes.h"
 
 namespace SQLite {
@@ -19,8 +20,9 @@ namespace quillon {
 /// copy of the file opens no account.
 class BackendStore {
 public:
-    /// Makes the file when there is none. Throws `FileError`, and changes nothing, when it is damaged.
-    explicit BackendStore(Path file);
+    /// Makes the file when there is none. Throws `FileError`, and changes nothing, when it is damaged. `health`, if
+    /// given, hears whether each transaction reached the disk.
+    explicit BackendStore(Path file, std::shared_ptr<SaveHealth> health = nullptr);
     ~BackendStore();
 
     const Path& File() const { return file_; }
@@ -48,8 +50,12 @@ public:
                      const FunctionResult& result);
 
 private:
+    /// The `errno` of a failure of the disk under the database, if that is what it is.
+    std::optional<int> DiskErrorOf(int sqliteCode) const;
+
     Path file_;
     std::unique_ptr<SQLite::Database> database_;
+    std::shared_ptr<SaveHealth> health_;
 };
 
 }  // namespace quillon
