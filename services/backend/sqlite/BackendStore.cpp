@@ -7,6 +7,7 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/storage/crypto/Crypto.h"
 #include "services/backend/BackendError.h"
@@ -73,12 +74,16 @@ void BackendStore::Transact(const std::function<void()>& work) {
 
 std::optional<int> BackendStore::DiskErrorOf(int sqliteCode) const {
     const int systemError = sqlite3_system_errno(database_->getHandle());
+    // A journal that may not be made is retried for reading, so the error that is left is its absence.
+    const auto folderError = [this] { return ::access(file_.parent_path().c_str(), W_OK) == 0 ? 0 : errno; };
     switch (sqliteCode) {
         case SQLITE_FULL: return systemError != 0 ? systemError : ENOSPC;
-        case SQLITE_READONLY: return systemError != 0 ? systemError : EROFS;
+        case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
-        case SQLITE_IOERR:
-        case SQLITE_PERM: return systemError != 0 ? systemError : EIO;
+        case SQLITE_PERM:
+            if (const int error = folderError(); error != 0) return error;
+            return systemError != 0 && systemError != ENOENT ? systemError : EIO;
+        case SQLITE_IOERR: return systemError != 0 ? systemError : EIO;
         default: return std::nullopt;
     }
 }

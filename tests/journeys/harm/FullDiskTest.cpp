@@ -25,6 +25,13 @@ protected:
         PlayPopups();
     }
 
+    /// To the lobby, with the first level of the first puzzle won while the disk took it.
+    void StartHavingWonOne() {
+        StartPastTutorial();
+        puzzle = Get<PuzzleCollection>()->Items.front()->id;
+        WinNext();
+    }
+
     /// Runs until the save notice shows, checks that it says why and where, and answers it as a player would.
     void ReadNotice(std::string_view reason, std::string_view answer) {
         StepUntilOpen(NavigationRoutes::SaveErrorPopup);
@@ -101,9 +108,7 @@ protected:
 
 TEST_F(FullDiskTest, PlayGoesOnLosesNothingSavedAndSavesAgainOnceThereIsRoom) {
     const auto noRoom = HasSubstr(std::generic_category().message(ENOSPC));
-    StartPastTutorial();
-    puzzle = Get<PuzzleCollection>()->Items.front()->id;
-    WinNext();
+    StartHavingWonOne();
     const int hints = HintBalance();
     const std::size_t records = Recorded("product").size();
 
@@ -186,9 +191,7 @@ const std::string NoRoom = std::generic_category().message(ENOSPC);
 const std::string ReadOnlyFolder = std::generic_category().message(EROFS);
 
 TEST_F(SmallDiskTest, AFullDiskIsToldOfOncePlayGoesOnAndWhatItKeptIsWrittenOnceThereIsRoom) {
-    StartPastTutorial();
-    puzzle = Get<PuzzleCollection>()->Items.front()->id;
-    WinNext();
+    StartHavingWonOne();
 
     disk->Fill();
     WatchNotices();
@@ -213,9 +216,7 @@ TEST_F(SmallDiskTest, AFullDiskIsToldOfOncePlayGoesOnAndWhatItKeptIsWrittenOnceT
 }
 
 TEST_F(SmallDiskTest, ALaunchOnAFullDiskEndsInTheNoticeAndGoesOnOnceThereIsRoom) {
-    StartPastTutorial();
-    puzzle = Get<PuzzleCollection>()->Items.front()->id;
-    WinNext();
+    StartHavingWonOne();
     Quit();
 
     disk->Fill();
@@ -239,9 +240,7 @@ TEST_F(SmallDiskTest, ALaunchOnAFullDiskEndsInTheNoticeAndGoesOnOnceThereIsRoom)
 }
 
 TEST_F(SmallDiskTest, AFolderThatTurnsReadOnlyIsToldOfOnceAndPlayGoesOnToBeSavedLater) {
-    StartPastTutorial();
-    puzzle = Get<PuzzleCollection>()->Items.front()->id;
-    WinNext();
+    StartHavingWonOne();
 
     disk->MakeReadOnly();
     WatchNotices();
