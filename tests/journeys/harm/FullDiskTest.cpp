@@ -190,7 +190,7 @@ protected:
 const std::string NoRoom = std::generic_category().message(ENOSPC);
 const std::string ReadOnlyFolder = std::generic_category().message(EROFS);
 
-TEST_F(SmallDiskTest, AFullDiskIsToldOfOncePlayGoesOnAndWhatItKeptIsWrittenOnceThereIsRoom) {
+TEST_F(SmallDiskTest, AFullDiskIsToldOfOncePlayGoesOnAndWhatItKeptIsWrittenAtQuitOnceThereIsRoom) {
     StartHavingWonOne();
 
     disk->Fill();
@@ -204,10 +204,8 @@ TEST_F(SmallDiskTest, AFullDiskIsToldOfOncePlayGoesOnAndWhatItKeptIsWrittenOnceT
     EXPECT_THAT(Leftovers(), IsEmpty());
     ExpectOnlyErrorsOf(NoRoom);
 
-    // With room again, the profile writes what it kept at its next upload, with no more play.
+    // With room again, what the profile kept is written as the game quits, with no more play.
     disk->Free();
-    StepFor(61s);
-    ExpectOnlyErrorsOf(NoRoom);
     Quit();
     StartGame();
     StepUntilOpen(NavigationRoutes::LobbyScene);
