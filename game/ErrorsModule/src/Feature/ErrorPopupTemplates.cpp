@@ -60,6 +60,8 @@ Handle<SaveErrorPopupView> BuildSaveErrorPopup(Node& root) {
     const auto retry = AddButton(*popup.content, 1, "", {.name = "Retry"});
     const auto quit = AddButton(*popup.content, 0, "", {.name = "Quit", .kind = theme::ButtonKind::Secondary});
     return root.Add<SaveErrorPopupView>(SaveErrorPopupView::Parts{.background = popup.background,
+                                                                  .card = popup.card,
+                                                                  .playCardCut = ButtonSize.y + theme::Gap,
                                                                   .closeButton = popup.closeButton,
                                                                   .title = popup.title,
                                                                   .message = message,

@@ -1,5 +1,7 @@
 #include "game/ErrorsModule/src/Feature/SaveErrorPopupView.h"
 
+#include <utility>
+
 #include "engine/ui/text/Text.h"
 
 namespace quillon {
@@ -13,6 +15,9 @@ void SaveErrorPopupView::Show(const Texts& texts, bool atLaunch) {
     parts_.retryLabel->SetText(texts.retry);
     parts_.quitLabel->SetText(texts.quit);
 
+    if (!atLaunch && !std::exchange(cut_, true)) {
+        parts_.card->SetSizeDelta(parts_.card->SizeDelta() - Vec2(0, parts_.playCardCut));
+    }
     parts_.playOnButton->GetNode().SetActive(!atLaunch);
     parts_.retryButton->GetNode().SetActive(atLaunch);
     parts_.quitButton->GetNode().SetActive(atLaunch);

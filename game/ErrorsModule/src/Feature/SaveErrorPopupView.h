@@ -16,6 +16,9 @@ public:
 
     struct Parts {
         Handle<Button> background;
+        Handle<Node> card;
+        /// How much lower the card is in play, which has one row of buttons fewer.
+        float playCardCut = 0;
         Handle<Button> closeButton;
         Handle<Text> title;
         Handle<Text> message;
@@ -52,6 +55,7 @@ private:
 
     Parts parts_;
     bool atLaunch_ = false;
+    bool cut_ = false;
 };
 
 Handle<SaveErrorPopupView> BuildSaveErrorPopup(Node& root);
