@@ -2,6 +2,7 @@
 
 #include "engine/inject/Container.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/UserFolders.h"
 #include "services/ads/LocalAdMediation.h"
@@ -17,7 +18,9 @@ namespace quillon {
 
 void BindOutsideServices(Container& container) {
     const NetworkServices::Folders folders{.data = container.Resolve<DataFolder>()->Root(), .share = ShareFolder()};
-    NetworkServices(*container.Resolve<Settings>(), folders, container.Resolve<IClock>()).InstallBindings(container);
+    NetworkServices(*container.Resolve<Settings>(), folders, container.Resolve<IClock>(),
+                    container.Resolve<SaveHealth>())
+        .InstallBindings(container);
 
     container.Bind<Records>().ToSelf().AsSingle();
     container.Bind<IProductAnalyticsService>().To<LocalProductAnalytics>().AsSingle();

@@ -55,8 +55,8 @@ void Serve(const HostOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const auto clock = std::make_shared<SystemClock>();
-    const auto backend =
-        std::make_shared<BackendServer>(options.database, Title::Load(options.title), clock, BackendConnections());
+    const auto backend = std::make_shared<BackendServer>(options.database, Title::Load(options.title), clock, nullptr,
+                                                         BackendConnections());
     SocketServer::Options socket = options.socket;
     socket.deadline =
         std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(options.deadlineSeconds));

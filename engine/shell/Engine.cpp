@@ -15,6 +15,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/storage/UserFolders.h"
 #include "engine/storage/crypto/EncryptedPreferences.h"
 #include "engine/tasks/Workers.h"
@@ -72,6 +73,7 @@ void Engine::BindServices(const Options& options) {
     container_->Bind<DataFolder>().ToInstance(dataFolder_);
     container_->Bind<IFileSystem>().ToInstance(files_);
     container_->Bind<FileWriter>().ToInstance(writer_);
+    container_->Bind<SaveHealth>().ToInstance(std::make_shared<SaveHealth>(dataFolder_->Root()));
     container_->Bind<IPreferences>().ToInstance(preferences_);
     container_->Bind<EncryptedPreferences>().ToInstance(
         std::make_shared<EncryptedPreferences>(preferences_, dataFolder_->DeviceId()));

@@ -24,9 +24,9 @@ class Window;
 /// All that a game stands on, in a window or headless. A `WindowLoop` or a `HeadlessLoop` runs it.
 ///
 /// Its container has `IApplication`, `IClock`, `Random`, `Settings`, `DataFolder`, `IFileSystem`, `FileWriter`,
-/// `IPreferences`, `EncryptedPreferences`, `Scene`, `TemplateLibrary`, `ArtLibrary`, `IImageCodec`, `SoundLibrary`,
-/// `Resources` and `IAudioDevice`; when headless, the last and the clock also as `SilentAudioDevice` and
-/// `VirtualClock`.
+/// `SaveHealth`, `IPreferences`, `EncryptedPreferences`, `Scene`, `TemplateLibrary`, `ArtLibrary`, `IImageCodec`,
+/// `SoundLibrary`, `Resources` and `IAudioDevice`; when headless, the last and the clock also as `SilentAudioDevice`
+/// and `VirtualClock`.
 class Engine {
 public:
     /// No window, no sound device, and a virtual clock; each frame waits for its workers.

@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path, int error = errno) {
-    throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(error)));
+    throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(error)),
+                    error);
 }
 
 Path FolderOf(const Path& path) {

@@ -15,7 +15,13 @@ using Path = std::filesystem::path;
 /// A file or folder could not be used. The message is one line that names it.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// `code` is the system's error number (`errno`), or 0 when there is none.
+    explicit FileError(const std::string& message, int code = 0) : std::runtime_error(message), code_(code) {}
+
+    int Code() const { return code_; }
+
+private:
+    int code_;
 };
 
 /// The way to the game's files. That something is absent is an answer; every other trouble throws `FileError`,

@@ -33,14 +33,16 @@ Path ReadSiteFolder(const Settings& settings, const Path& fallback) {
 
 }  // namespace
 
-NetworkServices::NetworkServices(const Settings& settings, const Folders& folders, std::shared_ptr<const IClock> clock)
+NetworkServices::NetworkServices(const Settings& settings, const Folders& folders, std::shared_ptr<const IClock> clock,
+                                 std::shared_ptr<SaveHealth> health)
     : addresses(std::make_shared<ServiceAddresses>(ServiceAddresses::From(settings))),
       http(std::make_shared<HttpClient>(std::make_shared<CurlClient>(ReadCaFile(settings)))),
       backend(std::make_shared<BackendClient>(addresses->backend, http)) {
     std::shared_ptr<BackendServer> server;
     if (Url::Parse(addresses->backend)->IsInProcess()) {
         Title title = Title::Load(settings.GetPath("local.titleFile", folders.share / "backend/title.json"));
-        server = std::make_shared<BackendServer>(folders.data / DatabaseName, std::move(title), clock);
+        server =
+            std::make_shared<BackendServer>(folders.data / DatabaseName, std::move(title), clock, std::move(health));
     }
     const HttpHandler host = ServiceHost(ReadSiteFolder(settings, folders.share / "site"), server, std::move(clock));
 

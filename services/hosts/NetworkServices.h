@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/storage/Settings.h"
 #include "services/backend/IBackendClient.h"
 #include "services/hosts/ServiceAddresses.h"
@@ -22,9 +23,10 @@ struct NetworkServices {
         Path share;  ///< holds site/ and backend/title.json
     };
 
-    /// Opens the local backend only if the addresses lead to it. Throws one line that names the setting or the
-    /// file that cannot be used.
-    NetworkServices(const Settings& settings, const Folders& folders, std::shared_ptr<const IClock> clock);
+    /// Opens the local backend only if the addresses lead to it, and tells `health` how its writes go. Throws one
+    /// line that names the setting or the file that cannot be used.
+    NetworkServices(const Settings& settings, const Folders& folders, std::shared_ptr<const IClock> clock,
+                    std::shared_ptr<SaveHealth> health = nullptr);
 
     /// Binds `ServiceAddresses`, `IHttpClient`, `HttpClient` and `IBackendClient`.
     void InstallBindings(Container& container) const;

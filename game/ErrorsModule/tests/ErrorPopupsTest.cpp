@@ -1,6 +1,9 @@
 #include "engine/net/HttpClient.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/ui/text/Text.h"
 #include "game/ErrorsModule/src/Feature/ErrorPopupPresenter.h"
+#include "game/ErrorsModule/src/Feature/SaveTroubleNotifier.h"
+#include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "tests/support/ModulesTest.h"
 
@@ -14,6 +17,7 @@ using testing::IsEmpty;
 
 constexpr Route Lost = NavigationRoutes::ConnectionErrorPopup;
 constexpr Route Oops = Route::Popup("Oops");
+constexpr Route Save = NavigationRoutes::SaveErrorPopup;
 
 class ErrorPopupsTest : public ModulesTest {
 protected:
@@ -110,6 +114,101 @@ INSTANTIATE_TEST_SUITE_P(, ErrorTextsTest,
                          testing::Values(std::array{"fr", "No connection", "Oops!"},
                                          std::array{"de", "Keine Verbindung", "Hoppla!"},
                                          std::array{"es-MX", "Sin conexión", "¡Vaya!"}));
+
+/// The save notice of every reason, in play and at launch, in each language.
+struct SaveNotice {
+    const char* locale;
+    SaveFailure failure;
+    bool atLaunch;
+    const char* title;
+};
+
+class SaveErrorTextsTest : public ErrorPopupsTest, public testing::WithParamInterface<SaveNotice> {};
+
+TEST_P(SaveErrorTextsTest, FitAndOfferTheWaysOnOfTheirMoment) {
+    const SaveNotice notice = GetParam();
+    SpeakIn(notice.locale);
+    const std::string folder = "/home/a-player-with-a-long-name/.local/share/quillon";
+    const auto response =
+        Navigator().NavigateAndWaitForClose(Save, {.parameters = {{NavigationParams::SaveFailure, notice.failure},
+                                                                  {NavigationParams::DataFolder, folder},
+                                                                  {NavigationParams::AtLaunch, notice.atLaunch}},
+                                                   .popupLayer = PopupLayer::Top});
+    StepFor(0.5s);
+
+    const auto texts = root.GetAllInChildren<Text>();
+    EXPECT_EQ(texts.at(0)->CurrentOptions().text, notice.title);
+    EXPECT_TRUE(
+        std::ranges::any_of(texts, [&](const auto& text) { return text->CurrentOptions().text.ends_with(folder); }));
+    for (const auto& text : texts) {
+        if (text->GetNode().IsActiveInHierarchy()) EXPECT_TRUE(text->Fits()) << text->CurrentOptions().text;
+    }
+    EXPECT_EQ(ButtonNamed("PlayOn")->GetNode().IsActive(), !notice.atLaunch);
+    EXPECT_EQ(ButtonNamed("Retry")->GetNode().IsActive(), notice.atLaunch);
+    EXPECT_EQ(ButtonNamed("Quit")->GetNode().IsActive(), notice.atLaunch);
+    if (notice.failure == SaveFailure::ReadOnly) {
+        Screenshot(fmt::format("save-error-{}{}", notice.locale, notice.atLaunch ? "-at-launch" : ""));
+    }
+
+    // At launch only its own buttons answer; in play the back key closes it too.
+    player.HoldKey(Key::Back, 2);
+    StepFor(0.5s);
+    EXPECT_EQ(response.IsDone(), !notice.atLaunch);
+    Navigator().TryToClose(Save);
+    Step();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaveErrorTextsTest, [] {
+    std::vector<SaveNotice> notices;
+    for (const auto& [locale, title] :
+         {std::pair("en", "Not saved"), std::pair("de", "Nicht gespeichert"), std::pair("es", "No guardado")}) {
+        for (const SaveFailure failure : {SaveFailure::DiskFull, SaveFailure::ReadOnly, SaveFailure::DiskFailed}) {
+            for (const bool atLaunch : {false, true}) notices.push_back({locale, failure, atLaunch, title});
+        }
+    }
+    return testing::ValuesIn(notices);
+}());
+
+TEST_F(ErrorPopupsTest, TheSaveNoticeShowsOnceARunAndAtLaunchTriesAgainOrQuits) {
+    container.Resolve<Container>("ErrorsModule")->Instantiate<SaveTroubleNotifier>()->Initialize();
+    const auto health = container.Resolve<SaveHealth>();
+    health->Failed("profile", ENOSPC);
+    health->Failed("profile", ENOSPC);
+    StepFor(0.5s);
+    EXPECT_THAT(Windows(), ElementsAre(Save.Path));
+    Press("PlayOn");
+    StepFor(0.5s);
+    health->Failed("profile", ENOSPC);
+    StepFor(0.5s);
+    EXPECT_THAT(Windows(), IsEmpty()) << "the same run of trouble is told of once";
+
+    health->Written("profile");
+    health->Failed("backend", EROFS);
+    StepFor(0.5s);
+    EXPECT_THAT(Windows(), ElementsAre(Save.Path)) << "a new run is told of";
+    Navigator().TryToClose(Save);
+    StepFor(0.5s);
+
+    // At launch it offers to try again, which tells again of the next failure of the same run, or to quit.
+    const auto openAtLaunch = [this] {
+        Navigator()
+            .Navigate(Save, {.parameters = {{NavigationParams::AtLaunch, true}}, .popupLayer = PopupLayer::Top})
+            .Detach();
+        StepFor(0.5s);
+    };
+    openAtLaunch();
+    Press("Retry");
+    StepFor(0.5s);
+    EXPECT_THAT(Windows(), IsEmpty());
+    health->Failed("backend", EROFS);
+    StepFor(0.5s);
+    EXPECT_THAT(Windows(), ElementsAre(Save.Path));
+    Navigator().TryToClose(Save);
+    StepFor(0.5s);
+    openAtLaunch();
+    Press("Quit");
+    EXPECT_TRUE(engine.GetApplication().IsQuitting());
+}
 
 }  // namespace
 }  // namespace quillon

@@ -15,10 +15,12 @@ namespace quillon {
 /// The backend's side of the protocol: it checks who calls and with what, and has the store do the rest.
 class BackendServer {
 public:
-    /// Makes the database when there is none. Throws `FileError`, and changes nothing, when it is damaged. With
-    /// more than one of `connections`, as many calls are answered at once.
-    BackendServer(const Path& database, Title title, std::shared_ptr<const IClock> clock, std::size_t connections = 1)
-        : stores_(database, connections), title_(std::move(title)), clock_(std::move(clock)) {}
+    /// Makes the database when there is none. Throws `FileError`, and changes nothing, when it is damaged.
+    /// `health`, if given, hears whether each change reached the disk. With more than one of `connections`, as many
+    /// calls are answered at once.
+    BackendServer(const Path& database, Title title, std::shared_ptr<const IClock> clock,
+                  std::shared_ptr<SaveHealth> health = nullptr, std::size_t connections = 1)
+        : stores_(database, connections, std::move(health)), title_(std::move(title)), clock_(std::move(clock)) {}
 
     /// May be called from any thread.
     HttpResponse Handle(const HostRequest& request);

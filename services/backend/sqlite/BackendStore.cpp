@@ -1,10 +1,13 @@
 #include "services/backend/sqlite/BackendStore.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <SQLiteCpp/Transaction.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/storage/crypto/Crypto.h"
 #include "services/backend/BackendError.h"
@@ -50,19 +53,50 @@ std::string PlayerIdOf(const std::string& loginHash) {
 
 }  // namespace
 
-BackendStore::BackendStore(Path file)
-    : file_(std::move(file)), database_(OpenDatabase(file_)), writing_(std::make_shared<std::mutex>()) {}
+BackendStore::BackendStore(Path file, std::shared_ptr<SaveHealth> health)
+    : file_(std::move(file)),
+      database_(OpenDatabase(file_)),
+      writing_(std::make_shared<std::mutex>()),
+      health_(std::move(health)) {}
 
-BackendStore::BackendStore(Path file, std::unique_ptr<SQLite::Database> database, std::shared_ptr<std::mutex> writing)
-    : file_(std::move(file)), database_(std::move(database)), writing_(std::move(writing)) {}
+BackendStore::BackendStore(Path file, std::unique_ptr<SQLite::Database> database, std::shared_ptr<std::mutex> writing,
+                           std::shared_ptr<SaveHealth> health)
+    : file_(std::move(file)),
+      database_(std::move(database)),
+      writing_(std::move(writing)),
+      health_(std::move(health)) {}
 
 BackendStore::~BackendStore() = default;
 
 void BackendStore::Transact(const std::function<void()>& work) {
     const std::scoped_lock lock(*writing_);
-    SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
-    work();
-    transaction.commit();
+    try {
+        SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
+        work();
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        if (const auto diskError = DiskErrorOf(error.getErrorCode()); diskError && health_) {
+            health_->Failed(file_.string(), *diskError);
+        }
+        throw;
+    }
+    if (health_) health_->Written(file_.string());
+}
+
+std::optional<int> BackendStore::DiskErrorOf(int sqliteCode) const {
+    const int systemError = sqlite3_system_errno(database_->getHandle());
+    // A journal that may not be made is retried for reading, so the error that is left is its absence.
+    const auto folderError = [this] { return ::access(file_.parent_path().c_str(), W_OK) == 0 ? 0 : errno; };
+    switch (sqliteCode) {
+        case SQLITE_FULL: return systemError != 0 ? systemError : ENOSPC;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            if (const int error = folderError(); error != 0) return error;
+            return systemError != 0 && systemError != ENOENT ? systemError : EIO;
+        case SQLITE_IOERR: return systemError != 0 ? systemError : EIO;
+        default: return std::nullopt;
+    }
 }
 
 bool BackendStore::HasPlayers() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/storage/IFileSystem.h"
+#include "engine/storage/SaveHealth.h"
 #include "services/backend/BackendTypes.h"
 
 namespace SQLite {
@@ -20,11 +21,13 @@ namespace quillon {
 /// so that a copy of the file opens no account.
 class BackendStore {
 public:
-    /// Makes the file when there is none. Throws `FileError`, and changes nothing, when it is damaged.
-    explicit BackendStore(Path file);
+    /// Makes the file when there is none. Throws `FileError`, and changes nothing, when it is damaged. `health`, if
+    /// given, hears whether each transaction reached the disk.
+    explicit BackendStore(Path file, std::shared_ptr<SaveHealth> health = nullptr);
     /// One of several connections to `file`, already opened as `database`. `writing` is shared by them all, so that
     /// they write one at a time and no write waits out SQLite's busy timeout.
-    BackendStore(Path file, std::unique_ptr<SQLite::Database> database, std::shared_ptr<std::mutex> writing);
+    BackendStore(Path file, std::unique_ptr<SQLite::Database> database, std::shared_ptr<std::mutex> writing,
+                 std::shared_ptr<SaveHealth> health = nullptr);
     ~BackendStore();
 
     const Path& File() const { return file_; }
@@ -58,9 +61,13 @@ public:
                      const FunctionResult& result);
 
 private:
+    /// The `errno` of a failure of the disk under the database, if that is what it is.
+    std::optional<int> DiskErrorOf(int sqliteCode) const;
+
     Path file_;
     std::unique_ptr<SQLite::Database> database_;
     std::shared_ptr<std::mutex> writing_;
+    std::shared_ptr<SaveHealth> health_;
 };
 
 }  // namespace quillon

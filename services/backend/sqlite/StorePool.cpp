@@ -6,14 +6,15 @@
 
 namespace quillon {
 
-StorePool::StorePool(const Path& file, std::size_t connections) {
+StorePool::StorePool(const Path& file, std::size_t connections, const std::shared_ptr<SaveHealth>& health) {
     if (connections <= 1) {
-        stores_.push_back(std::make_unique<BackendStore>(file));
+        stores_.push_back(std::make_unique<BackendStore>(file, health));
     } else {
         const auto writing = std::make_shared<std::mutex>();
-        stores_.push_back(std::make_unique<BackendStore>(file, OpenDatabase(file, Journal::WriteAhead), writing));
+        stores_.push_back(
+            std::make_unique<BackendStore>(file, OpenDatabase(file, Journal::WriteAhead), writing, health));
         while (stores_.size() < connections) {
-            stores_.push_back(std::make_unique<BackendStore>(file, ConnectAgain(file), writing));
+            stores_.push_back(std::make_unique<BackendStore>(file, ConnectAgain(file), writing, health));
         }
     }
     for (const auto& store : stores_) free_.push_back(store.get());

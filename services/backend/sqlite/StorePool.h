@@ -14,8 +14,8 @@ namespace quillon {
 /// disk before it returns.
 class StorePool {
 public:
-    /// Opens the file as `BackendStore` does, and throws as it does.
-    StorePool(const Path& file, std::size_t connections);
+    /// Opens the file as `BackendStore` does, and throws as it does. `health` hears of every connection's writes.
+    StorePool(const Path& file, std::size_t connections, const std::shared_ptr<SaveHealth>& health = nullptr);
 
     /// Gives its connection back when it goes.
     class Lease {

@@ -2,6 +2,7 @@
 #include "engine/storage/UserFolders.h"
 #include "services/hosts/NetworkServices.h"
 #include "tests/support/LoopTest.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TempDir.h"
 
 namespace quillon {
@@ -22,6 +23,29 @@ protected:
     TempDir data;
     Path database = data / "backend.sqlite";
 };
+
+TEST_F(NetworkServicesTest, TheLocalBackendTellsWhyItsChangesDoNotReachTheDiskAndWhenTheyDoAgain) {
+    if (const auto why = SmallDisk::WhyNot(data.Path())) GTEST_SKIP() << "no small disk here: " << *why;
+    SmallDisk small(data.Path(), 2);
+    const auto health = std::make_shared<SaveHealth>(data.Path());
+    const NetworkServices services(Settings(), {.data = data.Path(), .share = ShareFolder()}, clock, health);
+    Login(services);
+    const auto save = [&] { return services.backend->UpdateUserDataAsync({{"progress", std::string(4'000, 'p')}}); };
+
+    for (const auto& [harm, heal, failure] :
+         {std::tuple<void (SmallDisk::*)(), void (SmallDisk::*)(), SaveFailure>{&SmallDisk::Fill, &SmallDisk::Free,
+                                                                                SaveFailure::DiskFull},
+          {&SmallDisk::MakeReadOnly, &SmallDisk::MakeWritable, SaveFailure::ReadOnly}}) {
+        (small.*harm)();
+        EXPECT_THROW(Await(save()), BackendError);
+        ASSERT_TRUE(health->Current());
+        EXPECT_EQ(health->Current()->failure, failure);
+        (small.*heal)();
+        Await(save());
+        EXPECT_FALSE(health->Current());
+    }
+    errors.Take();
+}
 
 TEST_F(NetworkServicesTest, TheShippedTitleDataHasEveryKeyThatTheGameReads) {
     const NetworkServices services = Launch();

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/storage/DiskFileSystem.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/FrameLoop.h"
 #include "game/AdvertisementModule/src/Infrastructure/IAdInterstitialController.h"
@@ -364,6 +365,8 @@ TEST_P(EveryScreenTest, UpdatesAndALostConnection) {
     driver->SetNetworkUp(true);
     FinishStartUp();
     OpenAndLook(Oops);
+    OpenAndLook(SaveErrorPopup, {{NavigationParams::SaveFailure, SaveFailure::ReadOnly},
+                                 {NavigationParams::DataFolder, dataFolder.Path().string()}});
 
     requireVersions(options.application.version, "900");
     Quit();
@@ -382,7 +385,7 @@ TEST_P(EveryScreenTest, UpdatesAndALostConnection) {
     StepFor(1.5s);
     Inspect("force-update");
 
-    ExpectSeen({ConnectionErrorPopup, Oops, UpdatePopup, ForceUpdatePopup});
+    ExpectSeen({ConnectionErrorPopup, Oops, SaveErrorPopup, UpdatePopup, ForceUpdatePopup});
 }
 
 TEST_P(EveryScreenTest, TheAdsAndTheVideoThatPaysForAHint) {

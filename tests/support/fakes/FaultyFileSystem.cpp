@@ -1,5 +1,7 @@
 #include "tests/support/fakes/FaultyFileSystem.h"
 
+#include <system_error>
+
 #include <fmt/format.h>
 
 namespace quillon {
@@ -28,7 +30,8 @@ IFileSystem& FaultyFileSystem::Pass(std::string_view operation, const Path& path
     const bool due = failAt_ && (fault_ == Fault::Death ? count >= *failAt_ : count == *failAt_);
     if (!due && !(rule_ && rule_(operation, path))) return *files_;
     failed_ = true;
-    throw FileError(fmt::format("{} of {} failed: {}", operation, path.string(), reason_));
+    throw FileError(
+        fmt::format("{} of {} failed: {}", operation, path.string(), std::generic_category().message(error_)), error_);
 }
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,10 +24,10 @@ public:
 
     explicit FaultyFileSystem(std::shared_ptr<IFileSystem> files) : files_(std::move(files)) {}
 
-    /// The system's words for why an operation failed, in the error's message.
-    void FailWith(std::string reason) {
+    /// The system's error number for why an operation fails; its words go into the error's message.
+    void FailWith(int error) {
         const std::scoped_lock lock(mutex_);
-        reason_ = std::move(reason);
+        error_ = error;
     }
 
     /// At the Nth operation from now, counted from 1.
@@ -59,7 +60,7 @@ private:
     std::optional<int> failAt_;
     Fault fault_ = Fault::Error;
     std::mutex mutex_;
-    std::string reason_ = "Input/output error";
+    int error_ = EIO;
     std::atomic<int> count_ = 0;
     std::atomic<bool> failed_ = false;
 };

@@ -25,20 +25,21 @@ std::string EncryptedFilesHandler::EncryptedFileExtension() const {
     return std::string(Extension);
 }
 
-bool EncryptedFilesHandler::WriteEncryptedFile(const Path& filePath, std::string_view content,
-                                               std::string_view password) {
+EncryptedFileWrite EncryptedFilesHandler::WriteEncryptedFile(const Path& filePath, std::string_view content,
+                                                             std::string_view password) {
     try {
         const Path file = StoredName(filePath);
         files_->Write(file, Encrypt(content, password.empty() ? WithExtension(PlaceOf(filePath)) : password));
         log::Info("Cached data successfully saved to: {}", file.string());
-        return true;
+        return {.written = true};
     } catch (const FileError& error) {
         log::Error("{0}Error {1} occured while writing file: {2}.", LogPrefix, error.what(), filePath.string());
+        return {.error = error.Code()};
     } catch (const std::exception& error) {
         log::Error("{}An error occurred while writing the file: {}. Exception message: {}", LogPrefix,
                    filePath.string(), error.what());
     }
-    return false;
+    return {};
 }
 
 EncryptedFileContent EncryptedFilesHandler::ReadEncryptedFile(const Path& filePath, std::string_view password) {

@@ -15,7 +15,8 @@ public:
         : files_(std::move(files)), root_(dataFolder->Root()), userIdHolder_(std::move(userIdHolder)) {}
 
     std::string EncryptedFileExtension() const override;
-    bool WriteEncryptedFile(const Path& filePath, std::string_view content, std::string_view password = {}) override;
+    EncryptedFileWrite WriteEncryptedFile(const Path& filePath, std::string_view content,
+                                          std::string_view password = {}) override;
     EncryptedFileContent ReadEncryptedFile(const Path& filePath, std::string_view password = {}) override;
     bool IsFileExists(const Path& filePath, std::string_view password = {}) override;
     std::string GenerateFilePassword(std::string_view fileName) const override;

@@ -16,6 +16,15 @@ struct EncryptedFileContent {
     bool ioError = false;
 };
 
+/// What came of writing an encrypted file.
+struct EncryptedFileWrite {
+    bool written = false;
+    /// Why it was not: the system's error number, or 0 when the disk gave none.
+    int error = 0;
+
+    explicit operator bool() const { return written; }
+};
+
 /// The way to every file that the game caches on the device.
 ///
 /// A path with no extension means the file with `EncryptedFileExtension` added: its stored name. With an empty
@@ -27,8 +36,9 @@ public:
     /// With its dot.
     virtual std::string EncryptedFileExtension() const = 0;
 
-    /// Makes missing folders. A failure is logged, leaves the file as it was, and answers false.
-    virtual bool WriteEncryptedFile(const Path& filePath, std::string_view content, std::string_view password = {}) = 0;
+    /// Makes missing folders. A failure is logged, leaves the file as it was, and says why.
+    virtual EncryptedFileWrite WriteEncryptedFile(const Path& filePath, std::string_view content,
+                                                  std::string_view password = {}) = 0;
 
     /// Logs a failure, and neither throws nor deletes.
     virtual EncryptedFileContent ReadEncryptedFile(const Path& filePath, std::string_view password = {}) = 0;

@@ -1,5 +1,6 @@
 #include "game/ErrorsModule/src/Feature/ConnectionErrorPopupView.h"
 #include "game/ErrorsModule/src/Feature/ErrorPopupView.h"
+#include "game/ErrorsModule/src/Feature/SaveErrorPopupView.h"
 #include "game/GameCommon/src/Infrastructure/Texts/BuiltInText.h"
 #include "game/Theme/Theme.h"
 
@@ -21,23 +22,57 @@ constexpr BuiltInText WriteToUs{"Write to us", "Schreib uns", "Escríbenos"};
 
 constexpr Vec2 ButtonSize{680, theme::ButtonSize.y};
 
-Handle<Text> AddMessage(Node& content, const BuiltInText& text) {
+Handle<Text> AddMessage(Node& content, const BuiltInText& text, float height = 190) {
     const auto message = theme::Body(
-        content, {.size = {0, 190}, .anchor = Anchor::TopEdge, .offset = {0, -theme::EmblemSize - theme::Gap}});
+        content, {.size = {0, height}, .anchor = Anchor::TopEdge, .offset = {0, -theme::EmblemSize - theme::Gap}});
     text.ShowOn(*message);
     return message;
 }
 
 /// Rows count from the bottom.
-theme::ButtonParts AddButton(Node& content, int row, const BuiltInText& text, theme::ButtonOptions options) {
-    options.label = text.english;
+theme::ButtonParts AddButton(Node& content, int row, std::string_view label, theme::ButtonOptions options) {
+    options.label = label;
     const Vec2 offset{0, row * (ButtonSize.y + theme::Gap)};
-    auto parts = theme::TextButton(content, {.size = ButtonSize, .anchor = Anchor::Bottom, .offset = offset}, options);
+    return theme::TextButton(content, {.size = ButtonSize, .anchor = Anchor::Bottom, .offset = offset}, options);
+}
+
+theme::ButtonParts AddButton(Node& content, int row, const BuiltInText& text, theme::ButtonOptions options) {
+    auto parts = AddButton(content, row, text.english, std::move(options));
     text.ShowOn(*parts.label);
     return parts;
 }
 
 }  // namespace
+
+/// Its presenter sets every text, as they depend on what failed and when.
+Handle<SaveErrorPopupView> BuildSaveErrorPopup(Node& root) {
+    constexpr float MessageHeight = 360;
+    const auto popup = theme::Popup(root, {.size = {900, 1460}});
+    theme::Emblem(*popup.content, "warning");
+    const auto message = theme::Body(
+        *popup.content,
+        {.size = {0, MessageHeight}, .anchor = Anchor::TopEdge, .offset = {0, -theme::EmblemSize - theme::Gap}});
+    const auto folder =
+        theme::Caption(*popup.content, {.size = {0, 100},
+                                        .anchor = Anchor::TopEdge,
+                                        .offset = {0, -theme::EmblemSize - MessageHeight - 2 * theme::Gap}});
+    const auto playOn = AddButton(*popup.content, 0, "", {.name = "PlayOn"});
+    const auto retry = AddButton(*popup.content, 1, "", {.name = "Retry"});
+    const auto quit = AddButton(*popup.content, 0, "", {.name = "Quit", .kind = theme::ButtonKind::Secondary});
+    return root.Add<SaveErrorPopupView>(SaveErrorPopupView::Parts{.background = popup.background,
+                                                                  .card = popup.card,
+                                                                  .playCardCut = ButtonSize.y + theme::Gap,
+                                                                  .closeButton = popup.closeButton,
+                                                                  .title = popup.title,
+                                                                  .message = message,
+                                                                  .folder = folder,
+                                                                  .playOnButton = playOn.button,
+                                                                  .playOnLabel = playOn.label,
+                                                                  .retryButton = retry.button,
+                                                                  .retryLabel = retry.label,
+                                                                  .quitButton = quit.button,
+                                                                  .quitLabel = quit.label});
+}
 
 Handle<ConnectionErrorPopupView> BuildConnectionErrorPopup(Node& root) {
     const auto popup = theme::Popup(root, {.size = {900, 930}});

@@ -2,6 +2,8 @@
 
 #include "game/ErrorsModule/src/Feature/ConnectionErrorPopupPresenter.h"
 #include "game/ErrorsModule/src/Feature/ErrorPopupPresenter.h"
+#include "game/ErrorsModule/src/Feature/SaveErrorPopupPresenter.h"
+#include "game/ErrorsModule/src/Feature/SaveTroubleNotifier.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 
 namespace quillon {
@@ -9,6 +11,7 @@ namespace quillon {
 void ErrorsModuleInstaller::InstallBindings(Container& container) {
     container.Bind<ErrorPopupPresenter>().ToSelf().AsTransient();
     container.Bind<ConnectionErrorPopupPresenter>().ToSelf().AsTransient();
+    container.Bind<SaveErrorPopupPresenter>().ToSelf().AsTransient();
 }
 
 void ErrorsModuleGlobalInstaller::InstallBindings(Container& container) {
@@ -16,7 +19,10 @@ void ErrorsModuleGlobalInstaller::InstallBindings(Container& container) {
 
     BindRoute<ConnectionErrorPopupPresenter>(container, NavigationRoutes::ConnectionErrorPopup,
                                              SubContainerInstanceGetter());
+    BindRoute<SaveErrorPopupPresenter>(container, NavigationRoutes::SaveErrorPopup, SubContainerInstanceGetter());
+    container.Bind<IInitializable>().To<SaveTroubleNotifier>().AsSingle().NonLazy();
     RegisterTemplate(container, ConnectionErrorPopupView::Key, BuildConnectionErrorPopup);
+    RegisterTemplate(container, SaveErrorPopupView::Key, BuildSaveErrorPopup);
     RegisterTemplate(container, ErrorPopupView::Key, BuildErrorPopup);
 }
 

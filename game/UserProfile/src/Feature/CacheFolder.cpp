@@ -9,11 +9,12 @@ namespace quillon {
 
 DeviceStorage::DeviceStorage(const std::shared_ptr<IApplication>& application, std::shared_ptr<IFileSystem> fileSystem,
                              std::shared_ptr<IEncryptedFilesHandler> handler,
-                             std::shared_ptr<ICachedFilesMigrator> migrator)
+                             std::shared_ptr<ICachedFilesMigrator> migrator, std::shared_ptr<SaveHealth> health)
     : root(application->PersistentDataPath()),
       files(std::move(fileSystem)),
       encryptedFilesHandler(std::move(handler)),
-      cachedFilesMigrator(std::move(migrator)) {}
+      cachedFilesMigrator(std::move(migrator)),
+      health(std::move(health)) {}
 
 std::string CacheFolder::KeyOf(std::string name) const {
     const std::string extension = storage_.encryptedFilesHandler->EncryptedFileExtension();
@@ -45,7 +46,13 @@ std::string CacheFolder::Read(const std::string& name) const {
 }
 
 bool CacheFolder::Write(const std::string& name, std::string_view text) const {
-    return storage_.encryptedFilesHandler->WriteEncryptedFile(PathOf(name), text);
+    const EncryptedFileWrite write = storage_.encryptedFilesHandler->WriteEncryptedFile(PathOf(name), text);
+    if (write) {
+        storage_.health->Written(path_.string());
+    } else {
+        storage_.health->Failed(path_.string(), write.error);
+    }
+    return write.written;
 }
 
 void CacheFolder::Remove(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/shell/IApplication.h"
+#include "engine/storage/SaveHealth.h"
 #include "game/Antifraud/src/Infrastructure/ICachedFilesMigrator.h"
 #include "game/Antifraud/src/Infrastructure/IEncryptedFilesHandler.h"
 
@@ -13,12 +14,15 @@ namespace quillon {
 /// All that it takes to keep encrypted files on the device.
 struct DeviceStorage {
     DeviceStorage(const std::shared_ptr<IApplication>& application, std::shared_ptr<IFileSystem> fileSystem,
-                  std::shared_ptr<IEncryptedFilesHandler> handler, std::shared_ptr<ICachedFilesMigrator> migrator);
+                  std::shared_ptr<IEncryptedFilesHandler> handler, std::shared_ptr<ICachedFilesMigrator> migrator,
+                  std::shared_ptr<SaveHealth> health);
 
     Path root;
     std::shared_ptr<IFileSystem> files;
     std::shared_ptr<IEncryptedFilesHandler> encryptedFilesHandler;
     std::shared_ptr<ICachedFilesMigrator> cachedFilesMigrator;
+    /// Hears how every write went.
+    std::shared_ptr<SaveHealth> health;
 };
 
 /// A folder of encrypted files, each known by its stored name or by its key: that name without the extension.
@@ -36,7 +40,7 @@ public:
 
     /// Empty when the file is absent or damaged.
     std::string Read(const std::string& name) const;
-    /// A failure is logged, and answers false.
+    /// A failure is logged, and answers false. Either way `SaveHealth` hears of it; any thread may write.
     bool Write(const std::string& name, std::string_view text) const;
     void Remove(const std::string& name) const;
     /// Removes a damaged file, and says so.

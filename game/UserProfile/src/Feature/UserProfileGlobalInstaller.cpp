@@ -24,7 +24,7 @@ void UserProfileModuleInstaller::InstallBindings(Container& container) {
     container.Bind<ITitleData>().To<TitleData>().AsCached();
 
     container.Bind<DeviceStorage>().ToSelf().AsCached();
-    container.Bind<ProfileCache>().ToSelf().AsCached();
+    container.Bind<ProfileCache, IDisposable>().To<ProfileCache>().AsCached();
     container.Bind<InventoryBackend>().ToSelf().AsCached();
     container.Bind<InventorySync>().ToSelf().AsCached();
 }

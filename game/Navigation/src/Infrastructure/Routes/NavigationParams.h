@@ -28,6 +28,9 @@ inline constexpr auto AskPopupQuestion = "AskPopupQuestion";
 inline constexpr auto AnimationPopupData = "AnimationPopupData";
 inline constexpr auto EarningPopupData = "EarningPopupData";
 inline constexpr auto SentTransform = "SentTransform";
+inline constexpr auto SaveFailure = "SaveFailure";
+inline constexpr auto DataFolder = "DataFolder";
+inline constexpr auto AtLaunch = "AtLaunch";
 inline constexpr auto DailyPopUpData = "DailyPopUpData";
 
 /// No key: the resource path of the language list.

@@ -34,5 +34,6 @@ inline constexpr Route LobbyLoading = Route::Popup("Lobby Loading Popup");
 inline constexpr Route ForceUpdatePopup = Route::Popup("Force Update Popup");
 inline constexpr Route UpdatePopup = Route::Popup("Update Popup");
 inline constexpr Route ConnectionErrorPopup = Route::Popup("Connection Error Popup");
+inline constexpr Route SaveErrorPopup = Route::Popup("Save Error Popup");
 
 }  // namespace quillon::NavigationRoutes

@@ -65,6 +65,12 @@ Subscription ProfileCache::HoldWrites() {
     });
 }
 
+void ProfileCache::Dispose() {
+    held_.reset();
+    WriteUnsaved();
+    writer_->Flush();
+}
+
 void ProfileCache::WriteUnsaved() {
     std::vector<std::string> sections;
     for (const auto& entry : unsaved_) sections.push_back(entry.first);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Subscription.h"
+#include "engine/inject/Lifecycle.h"
 #include "engine/storage/FileWriter.h"
 #include "engine/tasks/Task.h"
 #include "game/UserProfile/src/Feature/CacheFolder.h"
@@ -16,7 +17,7 @@ namespace quillon {
 /// The sections that the backend has not got yet, one file each. A file goes only when the backend has confirmed the
 /// very text that it holds, so a section that has a file is never older than the backend's copy. The files are
 /// written behind the frames, in the order of the writes; a text stays in memory until its file holds it.
-class ProfileCache final : public TaskOwner {
+class ProfileCache final : public IDisposable, public TaskOwner {
 public:
     /// JSON texts by the names of their sections.
     using Sections = std::map<std::string, std::string>;
@@ -39,6 +40,9 @@ public:
 
     /// Never fails: what could not be sent stays.
     Task<> UploadAsync();
+
+    /// At quit, tries once more what the disk refused so far, held writes too: memory is all that keeps them.
+    void Dispose() override;
 
 private:
     enum class Scope { All, ForUpload };
