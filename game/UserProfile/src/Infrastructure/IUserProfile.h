@@ -43,6 +43,9 @@ public:
     /// changes one section in several places: it costs one write, and a kill leaves all of it or none. Setting
     /// another section meanwhile writes the waiting one first.
     virtual Subscription HoldWrites() = 0;
+    /// Ends once the device's files hold every section set so far: true, or false when the disk turned one down,
+    /// which then waits in memory. What is paid out on the strength of a note in the save waits for this.
+    virtual Task<bool> WrittenAsync() = 0;
 
     /// Loads the sections and starts the periodic upload; call it after the sign-in. A failure is logged and leaves
     /// `Inited` false.

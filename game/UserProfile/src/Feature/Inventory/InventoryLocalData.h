@@ -15,8 +15,10 @@ struct BatchJournal {
     std::vector<std::string> batchIds;
     /// The listed names that the last of them was merged from.
     std::vector<std::string> replaced;
+    /// Every grant that has left the queue or been merged into a batch: a reward that went out stays known.
+    std::vector<std::string> grants;
 };
-BOOST_DESCRIBE_STRUCT(BatchJournal, (), (batchIds, replaced))
+BOOST_DESCRIBE_STRUCT(BatchJournal, (), (batchIds, replaced, grants))
 
 class InventoryLocalData final : public IInventoryLocalData {
 public:
@@ -31,11 +33,15 @@ public:
     void ReplaceWithBatch(const std::vector<std::string>& listedNames, InventoryTransaction& batch) override;
     std::optional<std::string> QueuedBatchId() override;
     void ReserveIds(const std::vector<std::string>& transactionIds) override;
+    bool HasGrant(const std::string& grant) override;
 
 private:
     const BatchJournal& Journal();
     bool IsReplaced(const std::string& transactionId);
     void MakeIdUnique(std::string& transactionId);
+    /// Writes the journal with the grants that it lacks, before the file that holds them goes.
+    void KeepGrantsOf(const std::string& transactionId);
+    void WriteJournal(BatchJournal journal);
     bool WriteCacheFile(const InventoryTransaction& transaction);
     void RemoveCacheFile(const std::string& transactionId);
 
