@@ -5,6 +5,7 @@
 #include <fmt/chrono.h>
 
 #include "game/GameCommon/src/Infrastructure/Boosters/IBoosterSynchronizationManager.h"
+#include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/InventoryItems.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
@@ -296,8 +297,11 @@ TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
 
 /// Hints as a game started on a copy of a save finds them, once its lobby has paid and played what it owes.
 struct GrantCount {
-    /// What the save held as owed before that game began.
+    /// What the save held before that game began: hints owed, and whether the calendar's day had been collected.
     int owedAtStart = 0;
+    bool collectedAtStart = false;
+    /// Whether the checkpoint's gift showed again.
+    bool giftAgain = false;
     int given = 0;
     int owed = 0;
     /// What the rules give for the levels won and the calendar's days collected.
@@ -367,7 +371,10 @@ protected:
         Launch();
         const auto profile = Get<IUserProfile>();
         StepUntil("the profile", [&] { return profile->Inited(); });
-        GrantCount count{.owedAtStart = profile->GetGenericData().dailyRewardProgression.Debt.CollectedHints};
+        const DailyRewardProgression before = profile->GetGenericData().dailyRewardProgression;
+        GrantCount count{.owedAtStart = before.Debt.CollectedHints, .collectedAtStart = before.CurrentDay > 0};
+        const Subscription gifts = Get<INavigation>()->OnOpenWindowHandler.Subscribe(
+            [&](const Route& route) { count.giftAgain |= route == NavigationRoutes::LobbyRewardPopup; });
         FinishStartUp();
         StepUntilOpen(NavigationRoutes::LobbyScene);
         PlayPopups();
@@ -393,6 +400,8 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
         int kills = 0;
         int restarts = 0;
         int foundOwed = 0;
+        int foundUncollected = 0;
+        int giftsAgain = 0;
         GrantCount hints;
         int lost = 0;
         int twice = 0;
@@ -435,6 +444,8 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
         const GrantCount count = Count();
         ++total.restarts;
         total.foundOwed += count.owedAtStart > 0;
+        total.foundUncollected += !count.collectedAtStart;
+        total.giftsAgain += count.giftAgain;
         total.hints.given += count.given;
         total.hints.owed += count.owed;
         total.hints.earned += count.earned;
@@ -446,10 +457,11 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
     }
     for (const auto& [when, total] : totals) {
         fmt::print(
-            "killed {}: {} kills, {} restarts, {} found hints owed; hints earned {}, given {}, still owed {}; "
-            "{} runs lost hints, {} gave some twice\n",
-            when, total.kills, total.restarts, total.foundOwed, total.hints.earned, total.hints.given, total.hints.owed,
-            total.lost, total.twice);
+            "killed {}: {} kills, {} restarts; {} found the day not collected, {} found hints owed, {} showed the "
+            "checkpoint's gift again; hints earned {}, given {}, still owed {}; {} runs lost hints, {} gave some "
+            "twice\n",
+            when, total.kills, total.restarts, total.foundUncollected, total.foundOwed, total.giftsAgain,
+            total.hints.earned, total.hints.given, total.hints.owed, total.lost, total.twice);
     }
     std::fflush(stdout);
 }

@@ -13,9 +13,9 @@ namespace quillon {
 
 /// The player's saved state, in sections: take a copy, change it, and set the whole section back.
 ///
-/// Copies share their lists, so a change inside a list is seen by everyone at once. Only setting saves it: on the
-/// device before the call returns (or when `HoldWrites` ends), and on the backend with the next upload. Both throw
-/// until `Inited`.
+/// Copies share their lists, so a change inside a list is seen by everyone at once. Only setting saves it: in the
+/// device's files in the order of the calls, behind the frames (or once `HoldWrites` ends; `WrittenAsync` tells when),
+/// and on the backend with the next upload. Both throw until `Inited`.
 class IUserProfile {
 public:
     virtual ~IUserProfile() = default;
