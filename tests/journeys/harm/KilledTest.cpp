@@ -453,6 +453,7 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
         total.twice += count.given + count.owed > count.earned;
         EXPECT_EQ(count.given + count.owed, count.earned)
             << count.given << " given, " << count.owed << " owed, " << count.owedAtStart << " owed at the start";
+        EXPECT_EQ(count.owed, 0) << "what was owed waits past the start";
         if (HasFailure()) break;
     }
     for (const auto& [when, total] : totals) {
