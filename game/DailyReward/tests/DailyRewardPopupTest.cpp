@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 /// Hands hints out, or refuses them all.
 struct FakeBoosters final : IBoosterHandlerService {
-    Task<bool> GiveHintsAsync(int amount, std::string) override {
+    Task<bool> GiveHintsAsync(int amount, std::string, std::string) override {
         if (refuse) return CompletedTask(false);
         hints += amount;
         return CompletedTask(true);

@@ -27,6 +27,7 @@ struct FakeDailyModel final : IDailyModel {
     CollectedDay SetNextDay() override { return {}; }
     void TriggerDailyPopupShown() override {}
     void RemoveDebt(DailyCollectedData) override {}
+    Task<DailyCollectedData> PayDebtAsync() override { return CompletedTask(DailyCollectedData::Empty()); }
     int GetCurrentWeekOrder() const override { return 1; }
     void TrySendAnalyticIfFeatureRequirementPassed() override {}
     bool CanBeCollected() const override { return left <= 0s; }

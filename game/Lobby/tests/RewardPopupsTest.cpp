@@ -25,7 +25,7 @@ using testing::Not;
 
 /// Hints, granted on the next frame as a real inventory may, or refused.
 struct FakeBoosters : IBoosterHandlerService, TaskOwner {
-    Task<bool> GiveHintsAsync(int amount, std::string) override { return Grant(amount); }
+    Task<bool> GiveHintsAsync(int amount, std::string, std::string) override { return Grant(amount); }
     Task<bool> GiveBoosterAsync(std::string, int amount, std::string) override { return Grant(amount); }
     Task<BoosterInfo> GetBoosterAsync(std::string) override { return Balance(); }
 

@@ -217,16 +217,44 @@ TEST_F(InventoryTest, AReloadWaitsFiveSecondsAtMost) {
 
 TEST_F(InventoryTest, AGrantTellsWhetherItWasStored) {
     const auto rewards = game->engine.GetContainer().Resolve<IBoosterHandlerService>();
-    EXPECT_TRUE(game->Await(rewards->GiveHintsAsync(3, "Daily Reward")));
+    EXPECT_TRUE(game->Await(rewards->GiveHintsAsync(3, "Daily Reward", "day 1")));
     game->player.Step(2);
     EXPECT_THAT(disk.Read(folder / "records/product.jsonl").value_or(""),
                 HasSubstr(R"("booster received","data":{"source":"Daily Reward","currency boosters/hint":"3"})"));
 
     game->disk->FailWhen([](std::string_view operation, const Path&) { return operation == "Write"; });
-    EXPECT_FALSE(game->Await(rewards->GiveHintsAsync(3, "Daily Reward")));
+    EXPECT_FALSE(game->Await(rewards->GiveHintsAsync(3, "Daily Reward", "day 2")));
     EXPECT_EQ(game->Hints(), 3);
     EXPECT_THAT(errors.Take(), Not(IsEmpty()));
     game->disk->Heal();
+}
+
+/// A reward named by what it pays for goes once: while it waits on the device, once it has been sent, after a
+/// restart, and after a merge into a batch that the backend never answered.
+TEST_F(InventoryTest, AGrantIsGivenOnceWhereverItsTransactionIs) {
+    const auto give = [&](const std::string& grant) {
+        const auto again = game->engine.GetContainer().Resolve<IBoosterHandlerService>();
+        EXPECT_TRUE(game->Await(again->GiveHintsAsync(3, "Daily Reward", grant))) << grant;
+    };
+    give("day 1");
+    give("day 1");
+    EXPECT_EQ(game->Hints(), 3);
+    ExpectSettledAt(3);
+    give("day 1");
+    Restart();
+    give("day 1");
+    EXPECT_EQ(game->Hints(), 3);
+
+    game->network->Fail("ExecuteFunction");
+    give("day 2");
+    game->Sync();
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr(R"(items: [{"itemId":"boosters/hint","amount":3}])")));
+    Restart();
+    give("day 2");
+    ExpectSettledAt(6);
+    give("day 2");
+    give("day 3");
+    ExpectSettledAt(9);
 }
 
 TEST_F(InventoryTest, AnUnlimitedItemIsActiveUntilItExpires) {

@@ -22,7 +22,7 @@ TEST(SaveData, StoredTextsKeepTheirForm) {
         R"({"interViewedCount":3,"rewardedViewedCount":4,"levelsCompletedCount":5,"puzzlesCompletedCount":6,)"
         R"("lastLevelOpenUnix":7},"dailyRewardProgression":{"LastCollectedUtcFileTime":8,"CurrentDay":9,)"
         R"("CurrentWeek":10,"DailyBonusPresented":true,"Debt":{"CollectedHints":11,"CollectedXp":12},)"
-        R"("CommonCollectedPuzzles":["a"],"LimitedCollectedPuzzles":["b"]},)"
+        R"("CommonCollectedPuzzles":["a"],"LimitedCollectedPuzzles":["b"],"DebtGrant":"c"},)"
         R"("dailyRewardAnalytics":{"isFeatureAvailable":true,"totalRewardDay":13}})");
     ExpectKept<GenericPuzzlesProgression>(
         R"({"previousLevel":1,"currentLevel":2,"receivedRewardsInfo":{"passedChapterId":3},"puzzlesProgresses":[)"
@@ -30,7 +30,12 @@ TEST(SaveData, StoredTextsKeepTheirForm) {
         R"("puzzleFinishUnix":7,"adToUnlockWatched":-1,"partLevelProgress":[{"levelId":"a","isComplete":true,)"
         R"("data":{"grid":null,"total":8},"totalLevelAttempts":9,"totalPlayerActions":10,"totalPlaytime":1.5}],)"
         R"("levelsRewardReceivedIndex":[0]}]})");
-    ExpectKept<InventoryTransaction>(R"({"transactionId":"10","creationDate":1,"items":[{"itemId":"a","amount":-2}]})");
+    ExpectKept<InventoryTransaction>(
+        R"({"transactionId":"10","creationDate":1,"items":[{"itemId":"a","amount":-2}],"grants":["day"]})");
+    // Written before grants were kept.
+    EXPECT_EQ(ToJson(FromJson<InventoryTransaction>(R"({"transactionId":"10","creationDate":1,"items":[]})")),
+              R"({"transactionId":"10","creationDate":1,"items":[],"grants":[]})");
+    EXPECT_EQ(FromJson<DailyRewardProgression>(R"({"CurrentDay":2,"Debt":{"CollectedHints":3}})").DebtGrant, "");
     EXPECT_EQ(ToJson(UserData::Default()), R"({"segmentName":null,"mediaSource":""})");
     EXPECT_FALSE(FromJson<SettingsData>(R"({"isSoundsOn":true})").isMusicOn);
     EXPECT_EQ(JsonDateTime::From(UtcTime(1s)).value, 116444736010000000);

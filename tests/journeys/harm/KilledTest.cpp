@@ -5,8 +5,10 @@
 #include <fmt/chrono.h>
 
 #include "game/GameCommon/src/Infrastructure/Boosters/IBoosterSynchronizationManager.h"
+#include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/InventoryItems.h"
+#include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 #include "game/UserProfile/src/Infrastructure/Profile/InsertedHeaderShape.h"
@@ -291,6 +293,178 @@ TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
     }
     Report(figures, ledger);
     for (const std::string& split : figures.splits) fmt::print("{}\n", split);
+}
+
+/// Hints as a game started on a copy of a save finds them, once its lobby has paid and played what it owes.
+struct GrantCount {
+    /// What the save held before that game began: hints owed, and whether the calendar's day had been collected.
+    int owedAtStart = 0;
+    bool collectedAtStart = false;
+    /// Whether the checkpoint's gift showed again.
+    bool giftAgain = false;
+    int given = 0;
+    int owed = 0;
+    /// What the rules give for the levels won and the calendar's days collected.
+    int earned = 0;
+};
+
+/// A player past the tutorials with the three levels won that open the calendar and pass the journey's first
+/// checkpoints, so that the lobby's first popup is the calendar on a collectable day, and the checkpoints' gifts
+/// follow. Each run of the real game starts from that save and is killed during a grant.
+class KilledDuringAGrantTest : public KilledTest {
+protected:
+    void SetUp() override {
+        options.headless->now =
+            UtcTime(std::chrono::duration_cast<std::chrono::microseconds>(Start.time_since_epoch()));
+        StartPastTutorial();
+        const auto puzzle = Get<PuzzleCollection>()->Items.front();
+        PuzzleProgress progress{.puzzleId = puzzle->id};
+        for (int level = 0; level < 3; ++level)
+            progress.partLevelProgress.push_back({puzzle->levellsIDs.at(level), true});
+        GenericPuzzlesProgression saved = Get<IUserProfile>()->GetGenericPuzzlesProgression();
+        saved.puzzlesProgresses.push_back(progress);
+        Get<IUserProfile>()->SetGenericPuzzlesProgression(saved);
+        Quit();
+        std::filesystem::copy(options.dataFolder, start, std::filesystem::copy_options::recursive);
+    }
+
+    /// Starts the game on a fresh copy of the save, and runs it to the calendar's collect button.
+    VisibleNode ToCollect(ScreenPlayer& player) {
+        for (int look = 0; look < 400; ++look) {
+            if (std::ranges::count(player.Windows(), NavigationRoutes::DailyRewardPopup.Path) > 0) {
+                for (const VisibleNode& node : player.Tree()) {
+                    if (node.path.ends_with("Footer/Collect") && node.button.value_or(false)) return node;
+                }
+            }
+            player.Step(5);
+        }
+        throw std::runtime_error("The calendar offered nothing to collect");
+    }
+
+    /// Collects each new puzzle that is shown, until the first checkpoint's gift opens.
+    static void ToGift(ScreenPlayer& player) {
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            const auto windows = player.Windows();
+            const auto isOpen = [&](const Route& route) { return std::ranges::count(windows, route.Path) > 0; };
+            if (isOpen(NavigationRoutes::LobbyRewardPopup)) return;
+            const VisibleNode* collect = nullptr;
+            const auto nodes =
+                isOpen(NavigationRoutes::ReceiveNewPuzzlePopUp) ? player.Tree() : std::vector<VisibleNode>();
+            for (const VisibleNode& node : nodes) {
+                if (node.path.ends_with("/Collect") && node.button.value_or(false)) collect = &node;
+            }
+            if (collect) {
+                player.Tap(*collect);
+            } else {
+                player.Step();
+            }
+        }
+        throw std::runtime_error("No checkpoint's gift opened");
+    }
+
+    GrantCount Count() {
+        namespace fs = std::filesystem;
+        fs::remove_all(options.dataFolder);
+        fs::copy(folder, options.dataFolder, fs::copy_options::recursive);
+        options.headless->now =
+            UtcTime(std::chrono::duration_cast<std::chrono::microseconds>(Start.time_since_epoch()));
+        Launch();
+        const auto profile = Get<IUserProfile>();
+        StepUntil("the profile", [&] { return profile->Inited(); });
+        const DailyRewardProgression before = profile->GetGenericData().dailyRewardProgression;
+        GrantCount count{.owedAtStart = before.Debt.CollectedHints, .collectedAtStart = before.CurrentDay > 0};
+        const Subscription gifts = Get<INavigation>()->OnOpenWindowHandler.Subscribe(
+            [&](const Route& route) { count.giftAgain |= route == NavigationRoutes::LobbyRewardPopup; });
+        FinishStartUp();
+        StepUntilOpen(NavigationRoutes::LobbyScene);
+        PlayPopups();
+
+        const DailyRewardProgression calendar = profile->GetGenericData().dailyRewardProgression;
+        count.given = HintBalance();
+        count.owed = calendar.Debt.CollectedHints;
+        count.earned = Get<GameSettings>()->hintStartBalance + OwedFor(3).hints + DailyHintsGiven() + count.owed;
+        Quit();
+        return count;
+    }
+
+    TempDir saves;
+    std::filesystem::path start = saves / "start";
+};
+
+TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
+    // The calendar's kills, and half as many in a checkpoint's gift.
+    const int kills = LongRun("GRANT_KILLS", 2);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(LongRun("KILL_SEED", 13)));
+    const SiteSolutions solutions(SiteOf(ChildSession::DriveProgram()));
+    struct Totals {
+        int kills = 0;
+        int restarts = 0;
+        int foundOwed = 0;
+        int foundUncollected = 0;
+        int giftsAgain = 0;
+        GrantCount hints;
+        int lost = 0;
+        int twice = 0;
+    };
+    std::map<std::string, Totals> totals;
+
+    for (int run = 0; run < kills + kills / 2; ++run) {
+        const bool inGift = run >= kills;
+        SCOPED_TRACE(fmt::format("run {}", run + 1));
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(start, folder, std::filesystem::copy_options::recursive);
+        KilledSession session({"--data-dir", folder.string(), "--seed", std::to_string(run + 1), "--now", Now()});
+        ScreenPlayer player(session, solutions);
+        Totals& total = totals[inGift ? "in a checkpoint's gift" : "after the calendar's collect"];
+        try {
+            const VisibleNode collect = ToCollect(player);
+            if (inGift) {
+                player.Tap(collect);
+                ToGift(player);
+                // The gift is given in its first frames, and the journey notes it right after.
+                const int frames = std::uniform_int_distribution(0, 1)(random) == 0
+                                       ? std::uniform_int_distribution(0, 8)(random)
+                                       : std::uniform_int_distribution(0, 180)(random);
+                session.KillAt(session.Frames() + frames + 1,
+                               std::chrono::microseconds(std::uniform_int_distribution(0, 16'000)(random)));
+            } else {
+                const Vec2 center = collect.rect.Center();
+                session.Send(fmt::format("press {} {}", center.x, center.y));
+                player.Step();
+                session.Send("release");
+                session.KillAt(session.Frames() + 1,
+                               std::chrono::microseconds(std::uniform_int_distribution(0, 4'000)(random)));
+            }
+            for (int frame = 0; frame < 600; ++frame) player.Step();
+            FAIL() << "The game was not killed";
+        } catch (const KilledSession::Killed&) {
+            ++total.kills;
+        }
+        EXPECT_THAT(player.Played().errors, testing::IsEmpty());
+        const GrantCount count = Count();
+        ++total.restarts;
+        total.foundOwed += count.owedAtStart > 0;
+        total.foundUncollected += !count.collectedAtStart;
+        total.giftsAgain += count.giftAgain;
+        total.hints.given += count.given;
+        total.hints.owed += count.owed;
+        total.hints.earned += count.earned;
+        total.lost += count.given + count.owed < count.earned;
+        total.twice += count.given + count.owed > count.earned;
+        EXPECT_EQ(count.given + count.owed, count.earned)
+            << count.given << " given, " << count.owed << " owed, " << count.owedAtStart << " owed at the start";
+        EXPECT_EQ(count.owed, 0) << "what was owed waits past the start";
+        if (HasFailure()) break;
+    }
+    for (const auto& [when, total] : totals) {
+        fmt::print(
+            "killed {}: {} kills, {} restarts; {} found the day not collected, {} found hints owed, {} showed the "
+            "checkpoint's gift again; hints earned {}, given {}, still owed {}; {} runs lost hints, {} gave some "
+            "twice\n",
+            when, total.kills, total.restarts, total.foundUncollected, total.foundOwed, total.giftsAgain,
+            total.hints.earned, total.hints.given, total.hints.owed, total.lost, total.twice);
+    }
+    std::fflush(stdout);
 }
 
 }  // namespace

@@ -174,7 +174,15 @@ TEST_F(DailyCalendarTest, ASkippedDayLosesNothingAndAClockSetBackOpensNoDayEarly
     EXPECT_EQ(HintBalance(), hints + Week()[1].rewardHints);
 }
 
-TEST_F(DailyCalendarTest, HintsStillOwedArePaidWithTheNextCollection) {
+/// What a game stopped between a collection and its payment leaves: the day's hints owed, and perhaps given too,
+/// with the note of their payment lost. The next start pays what is owed, and only that.
+TEST_F(DailyCalendarTest, HintsStillOwedArePaidAtTheNextStartAndOnlyOnce) {
+    Launch();
+    FinishStartUp();
+    StepUntilOpen(NavigationRoutes::DailyRewardPopup);
+    const int before = HintBalance();
+    Quit();
+
     Launch();
     StepUntil("the profile", [this] { return Profile().Inited(); });
     GenericData data = Profile().GetGenericData();
@@ -182,11 +190,33 @@ TEST_F(DailyCalendarTest, HintsStillOwedArePaidWithTheNextCollection) {
     Profile().SetGenericData(data);
     FinishStartUp();
     StepUntilOpen(NavigationRoutes::DailyRewardPopup);
+    EXPECT_EQ(HintBalance(), before + 4);
+    EXPECT_EQ(Saved().Debt, DailyCollectedData{});
+
+    // Given, and still noted as owed.
+    data = Profile().GetGenericData();
+    data.dailyRewardProgression.Debt = {.CollectedHints = 4, .CollectedXp = 7};
+    Profile().SetGenericData(data);
+    Quit();
+    Launch();
+    FinishStartUp();
+    StepUntilOpen(NavigationRoutes::DailyRewardPopup);
     StepFor(0.6s);
-    const int before = HintBalance();
+    EXPECT_EQ(HintBalance(), before + 4);
+    EXPECT_EQ(Saved().Debt, DailyCollectedData{});
+
     Collect();
     EXPECT_EQ(HintBalance(), before + 4 + Week()[0].rewardHints);
-    EXPECT_EQ(Saved().Debt, DailyCollectedData{});
+    const DailyRewardProgression collected = Saved();
+    data = Profile().GetGenericData();
+    data.dailyRewardProgression.Debt = {.CollectedHints = Week()[0].rewardHints, .CollectedXp = Week()[0].rewardXP};
+    Profile().SetGenericData(data);
+    Quit();
+    Launch();
+    FinishStartUp();
+    StepFor(2s);
+    EXPECT_EQ(HintBalance(), before + 4 + Week()[0].rewardHints);
+    EXPECT_EQ(Saved(), collected);
 }
 
 /// A kill between any two frames of the calendar, from before the tap on collect to the end of the flights: whatever

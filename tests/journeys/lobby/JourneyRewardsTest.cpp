@@ -16,6 +16,7 @@
 namespace quillon {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -183,9 +184,36 @@ TEST_F(JourneyRewardsTest, AnImprovedPictureFliesToTheGallery) {
     EXPECT_THAT(windows, ElementsAre("Complete Puzzle Popup"));
 }
 
+/// A game stopped after a gift was given and before the journey noted it: the next start shows the checkpoint
+/// again, and gives nothing more.
+TEST_F(JourneyRewardsTest, AGiftWhoseNoteWasLostIsNotGivenAgain) {
+    SaveWon({{"sailboat", 2}});
+    const int hints = JourneyHints();
+    const Owed owed = OwedFor(2);
+    ASSERT_GT(owed.hints, 0);
+    const GenericPuzzlesProgression behind = Get<IUserProfile>()->GetGenericPuzzlesProgression();
+    Quit();
+    StartPastTutorial();
+    PlayPopups();
+    ASSERT_EQ(JourneyHints(), hints + owed.hints);
+
+    GenericPuzzlesProgression lost = Get<IUserProfile>()->GetGenericPuzzlesProgression();
+    lost.previousLevel = behind.previousLevel;
+    lost.currentLevel = behind.currentLevel;
+    lost.receivedRewardsInfo = behind.receivedRewardsInfo;
+    Get<IUserProfile>()->SetGenericPuzzlesProgression(lost);
+    Quit();
+    StartPastTutorial();
+    Watch();
+    PlayPopups();
+    EXPECT_THAT(windows, Contains(Gift));
+    EXPECT_EQ(Checkpoint(), owed.checkpoint);
+    EXPECT_EQ(JourneyHints(), hints + owed.hints);
+}
+
 /// Turns every grant down, as a full or broken inventory would.
 struct RefusingBoosters : IBoosterHandlerService, TaskOwner {
-    Task<bool> GiveHintsAsync(int, std::string) override { return Refuse(); }
+    Task<bool> GiveHintsAsync(int, std::string, std::string) override { return Refuse(); }
     Task<bool> GiveBoosterAsync(std::string, int, std::string) override { return Refuse(); }
     Task<BoosterInfo> GetBoosterAsync(std::string id) override { return None(std::move(id)); }
 

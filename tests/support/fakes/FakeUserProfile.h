@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tasks/CompletionSource.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 
 namespace quillon {
@@ -25,6 +26,7 @@ public:
     void SetUpdatedUserData(const UpdatedUserData& section) override { updatedUser = section; }
 
     Subscription HoldWrites() override { return {}; }
+    Task<bool> WrittenAsync() override { return CompletedTask(true); }
 
     Task<> Initialize(CancellationToken) override { return {}; }
     Task<> UploadCachedData() override { return {}; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
+#include "engine/tasks/Task.h"
 #include "game/DailyReward/src/Infrastructure/DayData.h"
 #include "game/UserProfile/src/Infrastructure/Profile/DailyRewardProgression.h"
 
@@ -56,6 +57,10 @@ public:
     virtual void TriggerDailyPopupShown() = 0;
     /// For rewards that have been handed out. No part of the debt goes below zero.
     virtual void RemoveDebt(DailyCollectedData paid) = 0;
+    /// Hands out the whole recorded debt, once the save holds it, and takes it off the record; answers what was
+    /// handed out, nothing when the grant was refused. A debt is paid once, however often this runs over it, and
+    /// payments run one after another.
+    virtual Task<DailyCollectedData> PayDebtAsync() = 0;
     /// The order of the week's schedule; -1 until the week is built.
     virtual int GetCurrentWeekOrder() const = 0;
     /// Reports, once for each profile, that the calendar has opened.

@@ -13,9 +13,9 @@ namespace quillon {
 
 /// The player's saved state, in sections: take a copy, change it, and set the whole section back.
 ///
-/// Copies share their lists, so a change inside a list is seen by everyone at once. Only setting saves it: on the
-/// device before the call returns (or when `HoldWrites` ends), and on the backend with the next upload. Both throw
-/// until `Inited`.
+/// Copies share their lists, so a change inside a list is seen by everyone at once. Only setting saves it: in the
+/// device's files in the order of the calls, behind the frames (or once `HoldWrites` ends; `WrittenAsync` tells when),
+/// and on the backend with the next upload. Both throw until `Inited`.
 class IUserProfile {
 public:
     virtual ~IUserProfile() = default;
@@ -43,6 +43,9 @@ public:
     /// changes one section in several places: it costs one write, and a kill leaves all of it or none. Setting
     /// another section meanwhile writes the waiting one first.
     virtual Subscription HoldWrites() = 0;
+    /// Ends once the device's files hold every section set so far: true, or false when the disk turned one down,
+    /// which then waits in memory. What is paid out on the strength of a note in the save waits for this.
+    virtual Task<bool> WrittenAsync() = 0;
 
     /// Loads the sections and starts the periodic upload; call it after the sign-in. A failure is logged and leaves
     /// `Inited` false.

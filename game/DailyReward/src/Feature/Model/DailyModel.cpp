@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
+#include "engine/tasks/Waits.h"
 #include "engine/ui/controls/Button.h"
 #include "game/AnalyticsModule/src/Infrastructure/IAnalytics.h"
 #include "game/AudioModule/src/Infrastructure/AudioParams.h"
 #include "game/AudioModule/src/Infrastructure/IAudioManager.h"
+#include "game/GameCommon/src/Infrastructure/Boosters/IBoosterHandlerService.h"
 #include "game/Navigation/src/Infrastructure/Analytics/AnalyticEventNames.h"
+#include "game/Navigation/src/Infrastructure/Analytics/AnalyticParameterValues.h"
 #include "game/ProjectItems/src/Infrastructure/Rewards/DailyRewardCollection.h"
 #include "game/ProjectItems/src/Infrastructure/Rewards/DailyRewardSchedulerCollection.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
@@ -27,20 +32,34 @@ SharedList<std::string> Joined(const SharedList<std::string>& old,
     return ids;
 }
 
+/// Names the collection made from `before`: no other collection starts from the same day and moment.
+std::string CollectionGrant(const DailyRewardProgression& before) {
+    return fmt::format("daily reward {}/{}/{}", before.CurrentWeek, before.CurrentDay, before.LastCollectedUtcFileTime);
+}
+
+/// A save from before debts had grants names its debt by where the calendar stands, which stays until it is paid.
+std::string DebtGrantOf(const DailyRewardProgression& progression) {
+    if (!progression.DebtGrant.empty()) return progression.DebtGrant;
+    return fmt::format("daily reward debt {}/{}/{}", progression.CurrentWeek, progression.CurrentDay,
+                       progression.LastCollectedUtcFileTime);
+}
+
 }  // namespace
 
 DailyModel::DailyModel(std::shared_ptr<IUserProfile> userProfile,
                        std::shared_ptr<DailyRewardSchedulerCollection> schedule,
                        std::shared_ptr<DailyRewardCollection> rewards, std::shared_ptr<GameSettings> gameSettings,
                        std::shared_ptr<IAnalytics> analytics, std::shared_ptr<IAudioManager> audioManager,
-                       std::shared_ptr<IUnbiasedTime> unbiasedTime)
+                       std::shared_ptr<IUnbiasedTime> unbiasedTime,
+                       std::shared_ptr<IBoosterHandlerService> boosterHandler)
     : userProfile_(std::move(userProfile)),
       schedule_(std::move(schedule)),
       rewards_(std::move(rewards)),
       gameSettings_(std::move(gameSettings)),
       analytics_(std::move(analytics)),
       audioManager_(std::move(audioManager)),
-      unbiasedTime_(std::move(unbiasedTime)) {}
+      unbiasedTime_(std::move(unbiasedTime)),
+      boosterHandler_(std::move(boosterHandler)) {}
 
 bool DailyModel::IsFeatureRequirementPassed() const {
     return isFeatureEnabled_ && IsUserPassedEnoughLevels() && days_ && !days_->empty() && progression_.CurrentWeek == 0;
@@ -60,11 +79,13 @@ bool DailyModel::IsUserPassedEnoughLevels() const {
 }
 
 void DailyModel::Initialize(Button& dailyButton) {
+    progression_ = userProfile_->GetGenericData().dailyRewardProgression;
+    // What a stopped game left owed is the player's now, whether or not the calendar still runs.
+    if (progression_.Debt != DailyCollectedData::Empty()) PayDebtAsync().Detach();
     if (!gameSettings_->IsDailyRewardsFeatureActive()) return;
     isFeatureEnabled_ = true;
     buttonClick_ = dailyButton.OnClick.Subscribe(this, &DailyModel::DailyButtonClicked);
     dailyRewardUnlockLevel_ = gameSettings_->dailyRewardUnlockLevel;
-    progression_ = userProfile_->GetGenericData().dailyRewardProgression;
     if (progression_.CurrentWeek > 0) return;
     timeSync_ = unbiasedTime_->OnTimeSyncUpdated.Subscribe(this, &DailyModel::OnTimeSyncUpdated);
     BuildDays();
@@ -137,6 +158,7 @@ IDailyModel::CollectedDay DailyModel::SetNextDay() {
     CollectedDay collected{.type = day.Type, .puzzles = day.Puzzles};
     DailyRewardProgression next = progression_;
     next.Debt = {progression_.Debt.CollectedHints + day.HintsAmount, progression_.Debt.CollectedXp + day.XpAmount};
+    next.DebtGrant = CollectionGrant(progression_);
     collected.hasNextDay = progression_.CurrentDay < std::ssize(*days_) - 1;
     if (collected.hasNextDay) {
         next.LastCollectedUtcFileTime = JsonDateTime::From(unbiasedTime_->UtcNow()).value;
@@ -167,6 +189,28 @@ void DailyModel::RemoveDebt(DailyCollectedData paid) {
     DailyRewardProgression paidOut = progression_;
     paidOut.Debt = progression_.Debt - paid;
     UpdateDailyProgression(paidOut);
+}
+
+Task<DailyCollectedData> DailyModel::PayDebtAsync() {
+    while (isPaying_) co_await WaitWhile([this] { return isPaying_; });
+    isPaying_ = true;
+    const Subscription paid([this] { isPaying_ = false; });
+    co_return co_await PayRecordedDebtAsync();
+}
+
+Task<DailyCollectedData> DailyModel::PayRecordedDebtAsync() {
+    // Not before the save has the debt: a kill must find the reward given or owed, never given and not recorded.
+    if (!co_await userProfile_->WrittenAsync()) co_return DailyCollectedData::Empty();
+    const DailyCollectedData debt = progression_.Debt;
+    if (debt == DailyCollectedData::Empty()) co_return debt;
+    if (debt.CollectedHints >= 1 &&
+        !co_await boosterHandler_->GiveHintsAsync(debt.CollectedHints, AnalyticParameterValues::DailyReward,
+                                                  DebtGrantOf(progression_))) {
+        co_return DailyCollectedData::Empty();
+    }
+    // What was collected meanwhile stays, with its own grant.
+    RemoveDebt(debt);
+    co_return debt;
 }
 
 void DailyModel::TrySendAnalyticIfFeatureRequirementPassed() {

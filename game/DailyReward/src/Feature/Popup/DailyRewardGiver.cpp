@@ -41,20 +41,15 @@ void DailyRewardGiver::Initialize(DailyRewardBaseView& view) {
     systemView_ = view.SystemView();
 }
 
-Task<> DailyRewardGiver::GiveRewardToUserAsync(DailyCollectedData debt, std::vector<std::string> collectedPuzzles,
+Task<> DailyRewardGiver::GiveRewardToUserAsync(std::vector<std::string> collectedPuzzles,
                                                std::optional<std::string> collectedLimitedPuzzle,
                                                Handle<BaseDaySlotView> slot) {
     audioManager_->PlaySound(collectedLimitedPuzzle ? AudioParams::DailyLastReward : AudioParams::DailySmallReward, 1);
     GivenRewards rewards;
     const int oldHintCount = (co_await boosterHandler_->GetBoosterAsync(InventoryItems::BoosterHintID)).Count;
 
-    bool granted = true;
-    if (debt.CollectedHints >= 1) {
-        granted = co_await boosterHandler_->GiveHintsAsync(debt.CollectedHints, AnalyticParameterValues::DailyReward);
-        if (granted) rewards.emplace_back(DayRewardType::Hint, debt.CollectedHints);
-    }
-    // In the frame of the grant, so that no quit can come between the two.
-    if (granted) dailyModel_->RemoveDebt(debt);
+    const DailyCollectedData paid = co_await dailyModel_->PayDebtAsync();
+    if (paid.CollectedHints >= 1) rewards.emplace_back(DayRewardType::Hint, paid.CollectedHints);
     if (view_) systemView_->View().animatedHint->Initialize(oldHintCount);
 
     if (!collectedPuzzles.empty()) {

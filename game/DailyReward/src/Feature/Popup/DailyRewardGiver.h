@@ -39,10 +39,9 @@ public:
 
     void Initialize(DailyRewardBaseView& view);
 
-    /// Grants the debt that was read before (the day's puzzles are the player's already), takes it off the record as
-    /// soon as the grant has been made, and then plays the flights. A refused grant keeps its debt for the next
-    /// collection.
-    Task<> GiveRewardToUserAsync(DailyCollectedData debt, std::vector<std::string> collectedPuzzles,
+    /// Pays the whole recorded debt out through the model (the day's puzzles are the player's already), and then plays
+    /// the flights. A refused grant keeps its debt for the next start or collection.
+    Task<> GiveRewardToUserAsync(std::vector<std::string> collectedPuzzles,
                                  std::optional<std::string> collectedLimitedPuzzle, Handle<BaseDaySlotView> slot);
 
 private:

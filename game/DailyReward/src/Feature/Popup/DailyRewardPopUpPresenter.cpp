@@ -84,9 +84,8 @@ void DailyRewardPopUpPresenter::OnCollectClicked() {
 }
 
 Task<> DailyRewardPopUpPresenter::GiveRewardAndCloseAsync(Handle<BaseDaySlotView> slot, bool hasNextDay) {
-    const DailyCollectedData debt = dailyModel_->Progression().Debt;
     try {
-        co_await dailyRewardGiver_->GiveRewardToUserAsync(debt, collectedPuzzles_, collectedLimitedPuzzle_, slot);
+        co_await dailyRewardGiver_->GiveRewardToUserAsync(collectedPuzzles_, collectedLimitedPuzzle_, slot);
     } catch (const OperationCancelled&) {
         throw;
     } catch (const std::exception& error) {

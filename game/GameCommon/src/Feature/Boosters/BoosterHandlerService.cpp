@@ -6,16 +6,23 @@
 
 namespace quillon {
 
-Task<bool> BoosterHandlerService::GiveHintsAsync(int amount, std::string source) {
-    return GiveBoosterAsync(InventoryItems::BoosterHintID, amount, std::move(source));
+Task<bool> BoosterHandlerService::GiveHintsAsync(int amount, std::string source, std::string grant) {
+    const BoosterGrant given =
+        co_await boosterManager_->GiveBoosterAsync(InventoryItems::BoosterHintID, amount, std::move(grant));
+    if (!given.givenBefore) SendReceived(InventoryItems::BoosterHintID, amount, source);
+    co_return given.accepted;
 }
 
 Task<bool> BoosterHandlerService::GiveBoosterAsync(std::string boosterId, int amount, std::string source) {
     const BoosterGrant grant = co_await boosterManager_->GiveBoosterAsync(boosterId, amount);
+    SendReceived(boosterId, amount, source);
+    co_return grant.accepted;
+}
+
+void BoosterHandlerService::SendReceived(const std::string& boosterId, int amount, const std::string& source) {
     analytics_->SendEvent(AnalyticEventNames::BoosterReceived,
                           {{AnalyticParametersNames::Source, source},
                            {AnalyticParametersNames::CurrencyPrefix + boosterId, std::to_string(amount)}});
-    co_return grant.accepted;
 }
 
 }  // namespace quillon

@@ -20,10 +20,15 @@ Task<> TutorialGameplayPresenter::AfterInit() {
 }
 
 void TutorialGameplayPresenter::OnGameFinishSequenceStarted() {
-    SetTutorialCompleted();
-    boosterManager_->GiveBoosterAsync(InventoryItems::BoosterHintID, services_.gameSettings->hintStartBalance).Detach();
+    CompleteTutorialAsync().Detach();
     PopupView()->PlayAnimationStep(TutorialAnimationView::Step::None);
     BaseGameplayViewPresenter::OnGameFinishSequenceStarted();
+}
+
+Task<> TutorialGameplayPresenter::CompleteTutorialAsync() {
+    co_await boosterManager_->GiveBoosterAsync(InventoryItems::BoosterHintID, services_.gameSettings->hintStartBalance,
+                                               "tutorial start balance");
+    SetTutorialCompleted();
 }
 
 void TutorialGameplayPresenter::SetTutorialCompleted() const {

@@ -32,6 +32,9 @@ private:
     void ClearGame() override;
 
     void SetTutorialCompleted() const;
+    /// The start balance first, under its grant: a game stopped before the tutorial's end reached the save plays the
+    /// tutorial again, and must not give the hints again, nor forget them.
+    Task<> CompleteTutorialAsync();
     Task<> FinishTutorialAsync();
     void NavigateToLobby() const;
 

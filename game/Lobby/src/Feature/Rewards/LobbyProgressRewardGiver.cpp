@@ -15,6 +15,13 @@
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
 
 namespace quillon {
+namespace {
+
+std::string GrantOf(int checkpoint) {
+    return "journey checkpoint " + std::to_string(checkpoint);
+}
+
+}  // namespace
 
 Task<bool> LobbyProgressRewardGiver::Initialize(Handle<LobbyRewardPopupView> view, LobbyProgressRewardGiverData data,
                                                 std::string source) {
@@ -31,8 +38,11 @@ Task<bool> LobbyProgressRewardGiver::GiveRewardToUserAsync(LobbyProgressRewardGi
     int amount = 0;
     for (const LobbyProgressRewardGiverItem& item : hints) amount += item.Amount;
     if (amount >= 1) {
-        if (!co_await boosterHandlerService_->GiveHintsAsync(amount, std::move(source))) co_return false;
-        // Before anything else can happen: a game that stops from here on must not give the gift again.
+        // The gift is owed for the win that reached the checkpoint: it is not given before the save holds that win,
+        // and under the checkpoint's grant, so that a game stopped before the mark below cannot give it again.
+        if (!co_await userProfile_->WrittenAsync()) co_return false;
+        if (!co_await boosterHandlerService_->GiveHintsAsync(amount, std::move(source), GrantOf(data.Checkpoint)))
+            co_return false;
         MarkCheckpointReceived(data.Checkpoint);
         rewards[RewardType::Hint] = amount;
         view_->AnimatedHint().Initialize(oldHintsCount);

@@ -20,16 +20,35 @@ Task<BoosterInfo> BoosterManager::GetBoosterAsync(std::string boosterId) {
     co_return {.ID = std::move(boosterId), .Count = count};
 }
 
-Task<BoosterGrant> BoosterManager::GiveBoosterAsync(std::string boosterId, int count) {
-    BoosterGrant grant{co_await GetBoosterAsync(boosterId)};
-    grant.accepted = co_await inventory_->MakeInventoryTransaction(std::move(boosterId), count);
-    if (grant.accepted) {
+namespace {
+
+BoosterGrant Logged(BoosterGrant grant, int count) {
+    if (grant.givenBefore) {
+        log::Info("Booster given before; Count : {}", grant.Count);
+    } else if (grant.accepted) {
         grant.Count += count;
         log::Info("Booster given; New count : {}", grant.Count);
     } else {
         log::Info("Can't give booster!");
     }
-    co_return grant;
+    return grant;
+}
+
+}  // namespace
+
+Task<BoosterGrant> BoosterManager::GiveBoosterAsync(std::string boosterId, int count) {
+    BoosterGrant grant{co_await GetBoosterAsync(boosterId)};
+    grant.accepted = co_await inventory_->MakeInventoryTransaction(std::move(boosterId), count);
+    co_return Logged(grant, count);
+}
+
+Task<BoosterGrant> BoosterManager::GiveBoosterAsync(std::string boosterId, int count, std::string grant) {
+    BoosterGrant given{co_await GetBoosterAsync(boosterId)};
+    const GrantResult result =
+        co_await inventory_->MakeGrantTransaction({SeveralItem{std::move(boosterId), count}}, std::move(grant));
+    given.accepted = result != GrantResult::Refused;
+    given.givenBefore = result == GrantResult::GivenBefore;
+    co_return Logged(given, count);
 }
 
 }  // namespace quillon

@@ -14,6 +14,7 @@ public:
     Task<bool> UseBoosterAsync(std::string boosterID, int amount) override;
     Task<BoosterInfo> GetBoosterAsync(std::string boosterId) override;
     Task<BoosterGrant> GiveBoosterAsync(std::string boosterId, int count) override;
+    Task<BoosterGrant> GiveBoosterAsync(std::string boosterId, int count, std::string grant) override;
     Task<> SyncLocalInventoryWithCloudAsync() override { return inventory_->SyncCachedInventoryAsync(); }
 
 private:

@@ -59,20 +59,49 @@ Task<std::optional<UtcTime>> Inventory::GetUnlimitedItemExpirationDate(std::stri
     co_return (co_await GetItemById(std::move(itemId))).expiration;
 }
 
-Task<bool> Inventory::MakeInventoryTransaction(std::vector<SeveralItem> items) {
+namespace {
+
+void LogRequest(const std::vector<SeveralItem>& items) {
     std::vector<std::string> lines;
     lines.reserve(items.size());
     for (const SeveralItem& line : items) lines.push_back(fmt::format("{}:{}", line.itemId, line.amount));
     log::Info("#Inventory# Requested transaction: {}", fmt::join(lines, ", "));
+}
 
+}  // namespace
+
+Task<bool> Inventory::MakeInventoryTransaction(std::vector<SeveralItem> items) {
+    LogRequest(items);
     co_await InitInventoryIfNeeded();
-    // Nothing is awaited between the test and the write, so two spends cannot both have the last item.
-    if (!CanAfford(items)) co_return false;
+    co_return Add(std::move(items), {});
+}
+
+Task<GrantResult> Inventory::MakeGrantTransaction(std::vector<SeveralItem> items, std::string grant) {
+    LogRequest(items);
+    co_await InitInventoryIfNeeded();
+    bool givenBefore = false;
+    try {
+        givenBefore = inventoryLocalData_->HasGrant(grant);
+    } catch (const FileError&) {
+        // A disk that hides part of the queue may hide the grant: the reward waits rather than risk going twice.
+        log::Exception();
+        co_return GrantResult::Refused;
+    }
+    if (givenBefore) {
+        log::Info("#Inventory# {} was given before", grant);
+        co_return GrantResult::GivenBefore;
+    }
+    co_return Add(std::move(items), {std::move(grant)}) ? GrantResult::Given : GrantResult::Refused;
+}
+
+bool Inventory::Add(std::vector<SeveralItem> items, std::vector<std::string> grants) {
+    if (!CanAfford(items)) return false;
     auto transaction = InventoryTransaction::Fresh(*clock_, std::move(items));
-    if (!inventoryLocalData_->AddTransactionToCache(transaction)) co_return false;
+    transaction.grants = std::move(grants);
+    if (!inventoryLocalData_->AddTransactionToCache(transaction)) return false;
     // The change is made, and the caller must hear so whatever a listener does.
     log::Guard([this] { InventoryUpdated.Raise(); });
-    co_return true;
+    return true;
 }
 
 bool Inventory::CanAfford(const std::vector<SeveralItem>& items) const {

@@ -28,6 +28,7 @@ public:
 
     using IInventory::MakeInventoryTransaction;
     Task<bool> MakeInventoryTransaction(std::vector<SeveralItem> items) override;
+    Task<GrantResult> MakeGrantTransaction(std::vector<SeveralItem> items, std::string grant) override;
 
     /// The backend's balances, a line each.
     std::string ToString() const { return sync_->Loaded().ToString(); }
@@ -36,6 +37,9 @@ private:
     Task<> InitInventoryIfNeeded();
     Balances With(const std::vector<SeveralItem>& pending) const;
     bool CanAfford(const std::vector<SeveralItem>& items) const;
+    /// Once the inventory is initialised. Nothing may be awaited between the tests and the write, so that two spends
+    /// cannot both have the last item, nor two payments both make a grant.
+    bool Add(std::vector<SeveralItem> items, std::vector<std::string> grants);
 
     std::shared_ptr<PlayFabAuthModule> playFabAuthModule_;
     std::shared_ptr<IUnbiasedTime> unbiasedTime_;

@@ -44,6 +44,8 @@ void InventoryLocalData::RemoveTransactionFromCache(const std::string& transacti
     // Without the batch's file, whatever is left of those that it replaced would count again.
     if (queue_.KeyOf(transactionId) == QueuedBatchId()) {
         for (const std::string& name : Journal().replaced) RemoveCacheFile(name);
+    } else {
+        KeepGrantsOf(transactionId);
     }
     RemoveCacheFile(transactionId);
 }
@@ -80,8 +82,10 @@ PendingItems InventoryLocalData::GetAllCachedInventoryItems() {
     attempt([&] { names = GetCachedTransactionsIds(); });
     for (const std::string& name : names) {
         attempt([&] {
-            if (auto read = GetCachedTransaction(name))
+            if (auto read = GetCachedTransaction(name)) {
                 std::ranges::move(read->items, std::back_inserter(pending.lines));
+                std::ranges::move(read->grants, std::back_inserter(pending.grants));
+            }
         });
     }
     if (pending.complete) itemsBuffer_ = pending;
@@ -94,12 +98,14 @@ void InventoryLocalData::ReplaceWithBatch(const std::vector<std::string>& listed
 
     BatchJournal journal{.batchIds = Journal().batchIds,
                          .replaced = listedNames,
-                         .issuedUpTo = std::max(Journal().issuedUpTo, issuedUpTo_)};
+                         .issuedUpTo = std::max(Journal().issuedUpTo, issuedUpTo_),
+                         .grants = Journal().grants};
     if (journal.batchIds.size() >= BatchIdsKept) journal.batchIds.erase(journal.batchIds.begin());
     journal.batchIds.push_back(batch.transactionId);
-    if (!journalFolder_.Write(JournalName, ToJson(journal)))
-        throw FileError("The batch's journal could not be written");
-    journal_ = std::move(journal);
+    for (const std::string& grant : batch.grants) {
+        if (std::ranges::count(journal.grants, grant) == 0) journal.grants.push_back(grant);
+    }
+    WriteJournal(std::move(journal));
 
     if (!WriteCacheFile(batch)) throw FileError("The batch could not be written");
     for (const std::string& name : listedNames) RemoveCacheFile(name);
@@ -112,6 +118,31 @@ std::optional<std::string> InventoryLocalData::QueuedBatchId() {
 
 void InventoryLocalData::ReserveIds(const std::vector<std::string>& transactionIds) {
     reservedIds_.insert(transactionIds.begin(), transactionIds.end());
+}
+
+bool InventoryLocalData::HasGrant(const std::string& grant) {
+    if (std::ranges::count(Journal().grants, grant) > 0) return true;
+    const PendingItems pending = GetAllCachedInventoryItems();
+    if (std::ranges::count(pending.grants, grant) > 0) return true;
+    if (!pending.complete) throw FileError("The queued transactions could not all be read");
+    return false;
+}
+
+void InventoryLocalData::KeepGrantsOf(const std::string& transactionId) {
+    const auto transaction = ReadCacheFile<InventoryTransaction>(queue_, transactionId);
+    if (!transaction) return;
+    BatchJournal journal = Journal();
+    const auto known = journal.grants.size();
+    for (const std::string& grant : transaction->grants) {
+        if (std::ranges::count(journal.grants, grant) == 0) journal.grants.push_back(grant);
+    }
+    if (journal.grants.size() > known) WriteJournal(std::move(journal));
+}
+
+void InventoryLocalData::WriteJournal(BatchJournal journal) {
+    if (!journalFolder_.Write(JournalName, ToJson(journal)))
+        throw FileError("The batch's journal could not be written");
+    journal_ = std::move(journal);
 }
 
 const BatchJournal& InventoryLocalData::Journal() {

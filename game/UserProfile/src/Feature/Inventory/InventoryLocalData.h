@@ -18,8 +18,10 @@ struct BatchJournal {
     /// The latest second that an id had been made of when the last of them was made. A later id is made of a later
     /// second wherever the clock stands, since the backend knows a batch by its id, and the list of ids is not endless.
     std::int64_t issuedUpTo = 0;
+    /// Every grant that has left the queue or been merged into a batch: a reward that went out stays known.
+    std::vector<std::string> grants;
 };
-BOOST_DESCRIBE_STRUCT(BatchJournal, (), (batchIds, replaced, issuedUpTo))
+BOOST_DESCRIBE_STRUCT(BatchJournal, (), (batchIds, replaced, issuedUpTo, grants))
 
 class InventoryLocalData final : public IInventoryLocalData {
 public:
@@ -34,12 +36,16 @@ public:
     void ReplaceWithBatch(const std::vector<std::string>& listedNames, InventoryTransaction& batch) override;
     std::optional<std::string> QueuedBatchId() override;
     void ReserveIds(const std::vector<std::string>& transactionIds) override;
+    bool HasGrant(const std::string& grant) override;
 
 private:
     const BatchJournal& Journal();
     bool IsReplaced(const std::string& transactionId);
     void MakeIdUnique(std::string& transactionId);
     void KeepAfterIssued(std::string& transactionId);
+    /// Writes the journal with the grants that it lacks, before the file that holds them goes.
+    void KeepGrantsOf(const std::string& transactionId);
+    void WriteJournal(BatchJournal journal);
     bool WriteCacheFile(const InventoryTransaction& transaction);
     void RemoveCacheFile(const std::string& transactionId);
 

@@ -71,6 +71,15 @@ void ProfileCache::Dispose() {
     writer_->Flush();
 }
 
+Task<bool> ProfileCache::WrittenAsync() {
+    const auto self = SharedFrom(this);
+    co_await WaitUntil([self] {
+        self->writer_->Report();
+        return self->writing_.empty() && self->holds_ == 0;
+    });
+    co_return unsaved_.empty();
+}
+
 void ProfileCache::WriteUnsaved() {
     std::vector<std::string> sections;
     for (const auto& entry : unsaved_) sections.push_back(entry.first);

@@ -35,6 +35,9 @@ public:
     /// of another section writes the waiting one first, so the files change in the order of the calls.
     Subscription HoldWrites();
 
+    /// True once every text written so far is in its file; false when the disk has turned one down.
+    Task<bool> WrittenAsync();
+
     /// Gives a disk that fails a little time, as going without a file means going back to an older copy.
     Task<Sections> LoadAsync(CancellationToken token);
 

@@ -36,6 +36,7 @@ public:
     void SetUpdatedUserData(const UpdatedUserData& section) override;
 
     Subscription HoldWrites() override { return cache_->HoldWrites(); }
+    Task<bool> WrittenAsync() override { return cache_->WrittenAsync(); }
 
     Task<> Initialize(CancellationToken token) override;
     Task<> UploadCachedData() override { return cache_->UploadAsync(); }

@@ -16,6 +16,8 @@ struct BoosterInfo {
 /// A booster as it stands after a grant.
 struct BoosterGrant : BoosterInfo {
     bool accepted = false;
+    /// Accepted, as a grant of that id had been made already.
+    bool givenBefore = false;
 };
 
 /// Boosters are inventory items, and their remaining uses are their count.
@@ -28,6 +30,8 @@ public:
     virtual Task<bool> UseBoosterAsync(std::string boosterID, int amount) = 0;
     virtual Task<BoosterInfo> GetBoosterAsync(std::string boosterId) = 0;
     virtual Task<BoosterGrant> GiveBoosterAsync(std::string boosterId, int count) = 0;
+    /// Grants a reward once: `grant` names what it pays for (see `IInventory::MakeGrantTransaction`).
+    virtual Task<BoosterGrant> GiveBoosterAsync(std::string boosterId, int count, std::string grant) = 0;
     virtual Task<> SyncLocalInventoryWithCloudAsync() = 0;
 };
 

@@ -11,6 +11,9 @@
 
 namespace quillon {
 
+/// How a reward that is paid once came out.
+enum class GrantResult { Refused, Given, GivenBefore };
+
 /// The player's items and currencies. A balance is the backend's plus the changes that wait on the device, so
 /// spending and granting need no network. Asking for one initialises the inventory if nobody has begun to.
 class IInventory {
@@ -39,6 +42,9 @@ public:
     Task<bool> MakeInventoryTransaction(std::string itemId, int amount) {
         return MakeInventoryTransaction(std::vector{SeveralItem{std::move(itemId), amount}});
     }
+    /// The same for a reward that `grant` names by what it pays for: a day of the calendar, a checkpoint. A grant
+    /// that this device has queued before, sent or not, is not made again.
+    virtual Task<GrantResult> MakeGrantTransaction(std::vector<SeveralItem> items, std::string grant) = 0;
 
     virtual Task<std::optional<UtcTime>> GetUnlimitedItemExpirationDate(std::string itemId) = 0;
 };

@@ -11,6 +11,8 @@ namespace quillon {
 /// The lines of all the transactions that wait.
 struct PendingItems {
     std::vector<SeveralItem> lines;
+    /// What they pay for.
+    std::vector<std::string> grants;
     /// False when the disk would not give some of them.
     bool complete = true;
 };
@@ -41,6 +43,9 @@ public:
 
     /// Keeps later transactions off ids that the backend has seen: it would take them for done.
     virtual void ReserveIds(const std::vector<std::string>& transactionIds) = 0;
+
+    /// Whether a transaction that pays `grant` has been queued on this device, whether or not it has been sent.
+    virtual bool HasGrant(const std::string& grant) = 0;
 };
 
 }  // namespace quillon

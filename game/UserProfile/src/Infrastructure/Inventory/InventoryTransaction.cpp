@@ -14,8 +14,11 @@ InventoryTransaction InventoryTransaction::Fresh(const IClock& clock, std::vecto
 }
 
 InventoryTransaction InventoryTransaction::operator+(const InventoryTransaction& other) const {
-    InventoryTransaction sum{.transactionId = transactionId,
-                             .creationDate = std::min(creationDate, other.creationDate)};
+    InventoryTransaction sum{
+        .transactionId = transactionId, .creationDate = std::min(creationDate, other.creationDate), .grants = grants};
+    for (const std::string& grant : other.grants) {
+        if (std::ranges::find(sum.grants, grant) == sum.grants.end()) sum.grants.push_back(grant);
+    }
     if (items.empty() || other.items.empty()) {
         sum.items = items.empty() ? other.items : items;
         return sum;

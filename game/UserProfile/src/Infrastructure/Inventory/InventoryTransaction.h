@@ -18,15 +18,17 @@ struct InventoryTransaction {
     /// The device's local time, as Unix seconds.
     std::int64_t creationDate = 0;
     std::vector<SeveralItem> items;
+    /// The rewards that the change pays, each by an id of what it pays for, so that none is paid twice.
+    std::vector<std::string> grants;
 
     /// A transaction of this moment.
     static InventoryTransaction Fresh(const IClock& clock, std::vector<SeveralItem> items = {});
 
-    /// Both changes as one, with the left one's id and the earlier date. Where both have lines, those of an item are
-    /// added up, and dropped if they cancel out.
+    /// Both changes as one, with the left one's id, the earlier date and the grants of both. Where both have lines,
+    /// those of an item are added up, and dropped if they cancel out.
     InventoryTransaction operator+(const InventoryTransaction& other) const;
 };
-BOOST_DESCRIBE_STRUCT(InventoryTransaction, (), (transactionId, creationDate, items))
+BOOST_DESCRIBE_STRUCT(InventoryTransaction, (), (transactionId, creationDate, items, grants))
 
 /// Stops at the ends of the range.
 int AddAmounts(int left, int right);

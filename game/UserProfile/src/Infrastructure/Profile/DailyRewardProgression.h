@@ -32,12 +32,15 @@ struct DailyRewardProgression {
     DailyCollectedData Debt;                          ///< collected, and not yet handed out
     SharedList<std::string> CommonCollectedPuzzles;   ///< from ordinary days
     SharedList<std::string> LimitedCollectedPuzzles;  ///< from the last day of a week
+    /// The grant under which `Debt` is handed out, named after the collection that last added to it, so that the
+    /// same debt is never paid twice. Empty in saves from before it was kept.
+    std::string DebtGrant;
 
     static DailyRewardProgression Default() { return {}; }
     bool operator==(const DailyRewardProgression&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(DailyRewardProgression, (),
                       (LastCollectedUtcFileTime, CurrentDay, CurrentWeek, DailyBonusPresented, Debt,
-                       CommonCollectedPuzzles, LimitedCollectedPuzzles))
+                       CommonCollectedPuzzles, LimitedCollectedPuzzles, DebtGrant))
 
 }  // namespace quillon
