@@ -41,7 +41,13 @@ ConnectionStream::ConnectionStream(int socket, Deadline deadline) : socket_(sock
 }
 
 bool ConnectionStream::is_writable() const {
-    return WaitFor(POLLOUT, Clock::now() + WriteTimeout);
+    return WaitFor(POLLOUT, WriteDeadline());
+}
+
+ConnectionStream::Deadline ConnectionStream::WriteDeadline() const {
+    const auto now = Clock::now();
+    if (!answerDeadline_) answerDeadline_ = now + AnswerTimeout;
+    return std::min(now + WriteTimeout, *answerDeadline_);
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
@@ -133,7 +139,7 @@ ssize_t TlsStream::read(char* bytes, size_t size) {
 
 ssize_t TlsStream::write(const char* bytes, size_t size) {
     const int most = static_cast<int>(std::min<size_t>(size, INT32_MAX));
-    const auto until = Clock::now() + WriteTimeout;
+    const auto until = WriteDeadline();
     while (true) {
         ERR_clear_error();
         const int sent = SSL_write(tls_.get(), bytes, most);

@@ -3,17 +3,21 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include <httplib.h>
 
 namespace quillon {
 
 /// One connection's request and answer. All that is read must come before the deadline, however the client spaces
-/// its bytes, so that a slow client is cut off; each write may wait `WriteTimeout`.
+/// its bytes, so that a slow client is cut off. Each write may wait `WriteTimeout`, and the whole answer must be taken
+/// within `AnswerTimeout` of its first write, so that a client that reads slowly is cut off as well.
 class ConnectionStream : public httplib::Stream {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
     static constexpr std::chrono::seconds WriteTimeout{5};
+    /// Time enough for a player with 16 MiB of data over a link of 2.5 Mbit/s.
+    static constexpr std::chrono::seconds AnswerTimeout{60};
 
     ConnectionStream(int socket, Deadline deadline);
 
@@ -26,10 +30,14 @@ protected:
     /// False when the time ran out or the socket failed first.
     bool WaitFor(short events, Deadline until) const;
     Deadline ReadDeadline() const { return deadline_; }
+    /// For the write about to be made.
+    Deadline WriteDeadline() const;
 
 private:
     int socket_;
     Deadline deadline_;
+    /// Set by the answer's first write.
+    mutable std::optional<Deadline> answerDeadline_;
 };
 
 class PlainStream final : public ConnectionStream {

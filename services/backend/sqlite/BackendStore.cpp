@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <SQLiteCpp/Transaction.h>
 #include <SQLiteCpp/VariadicBind.h>
@@ -70,14 +71,19 @@ BackendStore::~BackendStore() = default;
 
 void BackendStore::Transact(const std::function<void()>& work) {
     const std::scoped_lock lock(*writing_);
-    try {
-        SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
-        work();
-        transaction.commit();
-    } catch (const SQLite::Exception& error) {
+    const auto report = [this](const SQLite::Exception& error) {
         if (const auto diskError = DiskErrorOf(error.getErrorCode()); diskError && health_) {
             health_->Failed(file_.string(), *diskError);
         }
+    };
+    std::optional<SQLite::Transaction> transaction;
+    try {
+        transaction.emplace(*database_, SQLite::TransactionBehavior::IMMEDIATE);
+        work();
+        transaction->commit();
+    } catch (const SQLite::Exception& error) {
+        // Before the rollback, whose own calls would leave their error number in place of the failure's.
+        report(error);
         throw;
     }
     if (health_) health_->Written(file_.string());

@@ -2,6 +2,7 @@
 #include "game/GameCommon/src/Infrastructure/Levels/ImproveInfo.h"
 #include "game/Gameplay/src/Infrastructure/Hints/HintModel.h"
 #include "tests/journeys/LevelJourney.h"
+#include "tests/support/fakes/FaultyFileSystem.h"
 
 namespace quillon {
 namespace {
@@ -102,6 +103,32 @@ TEST_F(TutorialTest, ANewPlayerIsLedToTheWinAndGetsTheStartingHintsOnce) {
     EXPECT_TRUE(IsOpen(NavigationRoutes::LobbyScene));
     EXPECT_EQ(HintBalance(), 5);
     EXPECT_TRUE(Get<IUserProfile>()->GetGenericPuzzlesProgression().puzzlesProgresses.empty());
+}
+
+TEST_F(TutorialTest, StartingHintsThatCannotBeQueuedLeaveTheTutorialToBePlayedAgain) {
+    std::shared_ptr<FaultyFileSystem> disk;
+    options.wrapFiles = [&disk](std::shared_ptr<IFileSystem> files) {
+        disk = std::make_shared<FaultyFileSystem>(std::move(files));
+        disk->FailWith(ENOSPC);
+        return disk;
+    };
+    StartTutorial();
+    disk->FailWhen([](std::string_view operation, const Path& path) {
+        return operation == "Write" && path.string().find("/inventory") != std::string::npos;
+    });
+    Finish();
+    StepUntilOpen(NavigationRoutes::LobbyPuzzleImprovePopup);
+    EXPECT_FALSE(Get<IUserProfile>()->GetGenericData().isTutorialCompleted);
+    errors.Take();
+
+    disk->Heal();
+    Quit();
+    StartGame();
+    StepUntilOpen(NavigationRoutes::TutorialGameplay);
+    StepUntilPlayable();
+    Finish();
+    StepUntil("the starting hints", [this] { return HintBalance() == Get<GameSettings>()->hintStartBalance; });
+    EXPECT_TRUE(Get<IUserProfile>()->GetGenericData().isTutorialCompleted);
 }
 
 TEST_F(TutorialTest, TheSecondPieceMayBePlacedWithoutTheHint) {

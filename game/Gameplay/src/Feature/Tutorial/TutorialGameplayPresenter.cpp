@@ -26,9 +26,10 @@ void TutorialGameplayPresenter::OnGameFinishSequenceStarted() {
 }
 
 Task<> TutorialGameplayPresenter::CompleteTutorialAsync() {
-    co_await boosterManager_->GiveBoosterAsync(InventoryItems::BoosterHintID, services_.gameSettings->hintStartBalance,
-                                               "tutorial start balance");
-    SetTutorialCompleted();
+    const BoosterGrant grant = co_await boosterManager_->GiveBoosterAsync(
+        InventoryItems::BoosterHintID, services_.gameSettings->hintStartBalance, "tutorial start balance");
+    // A refused grant leaves the tutorial to be played again, and its hints to be given then.
+    if (grant.accepted) SetTutorialCompleted();
 }
 
 void TutorialGameplayPresenter::SetTutorialCompleted() const {
