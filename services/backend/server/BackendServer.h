@@ -19,8 +19,8 @@ public:
     /// `health`, if given, hears whether each change reached the disk. With more than one of `connections`, as many
     /// calls are answered at once.
     BackendServer(const Path& database, Title title, std::shared_ptr<const IClock> clock,
-                  std::shared_ptr<SaveHealth> health = nullptr, std::size_t connections = 1)
-        : stores_(database, connections, std::move(health)), title_(std::move(title)), clock_(std::move(clock)) {}
+                  const std::shared_ptr<SaveHealth>& health = nullptr, std::size_t connections = 1)
+        : stores_(database, connections, health), title_(std::move(title)), clock_(std::move(clock)) {}
 
     /// May be called from any thread.
     HttpResponse Handle(const HostRequest& request);

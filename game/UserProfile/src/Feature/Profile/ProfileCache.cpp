@@ -77,7 +77,8 @@ Task<bool> ProfileCache::WrittenAsync() {
         self->writer_->Report();
         return self->writing_.empty() && self->holds_ == 0;
     });
-    co_return unsaved_.empty();
+    const bool saved = unsaved_.empty();
+    co_return saved;
 }
 
 void ProfileCache::WriteUnsaved() {
