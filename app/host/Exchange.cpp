@@ -36,8 +36,6 @@ constexpr std::uint32_t LargestHead = 64 * 1024;
 constexpr std::size_t LongestPath = 1024;
 /// Enough for a TLS client's first message, or the start of it; the handshake reads the rest.
 constexpr std::size_t FirstRead = 512;
-/// Time enough for a player with 16 MiB of data over a link of 2.5 Mbit/s.
-constexpr std::chrono::seconds AnswerTimeout{60};
 /// How long a TLS client may take to return a goodbye.
 constexpr std::chrono::seconds GoodbyeTimeout{1};
 
@@ -125,15 +123,14 @@ Message MessageOf(HttpResponse response, HttpMethod method) {
     return message;
 }
 
-/// Writes an answer as fast as its reader takes it. The reader is cut off when it takes nothing for `timeout`, or
-/// has not taken the whole within `AnswerTimeout`.
+/// Writes an answer as fast as its reader takes it, however slowly that is. The reader is cut off when it takes
+/// nothing for `timeout`.
 template <class Stream>
 net::awaitable<void> Send(Stream& stream, Message message, std::chrono::milliseconds timeout) {
     http::response_serializer<http::string_body> serializer(message);
     auto& tcp = beast::get_lowest_layer(stream);
-    const auto end = Clock::now() + AnswerTimeout;
     while (!serializer.is_done()) {
-        tcp.expires_at(std::min(Clock::now() + timeout, end));
+        tcp.expires_after(timeout);
         const auto [error, sent] = co_await http::async_write_some(stream, serializer, Await);
         if (error) co_return;
     }
