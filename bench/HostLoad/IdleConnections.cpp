@@ -17,15 +17,24 @@ namespace {
 struct Crowd {
     std::vector<std::unique_ptr<RawConnection>> connections;
     std::vector<Clock::time_point> opened;
+    std::vector<int> ports;
     std::vector<double> closedAfter;  ///< seconds from the open to an orderly close by the host
     int failed = 0;                   ///< refused, reset or never connected
-    std::size_t open = 0;             ///< still held when the watch ended
+    std::size_t held = 0;             ///< still held by the host when the watch ended
+    std::size_t unseen = 0;           ///< open here, but dropped by the host from its full listen queue
 
     Crowd(const Target& target, int count) {
         for (int i = 0; i < count; ++i) {
             opened.push_back(Clock::now());
             connections.push_back(std::make_unique<RawConnection>(target, RawConnection::Opening::Background));
+            ports.push_back(connections.back()->LocalPort());
         }
+    }
+
+    /// Of those still open here, how many the host holds.
+    std::size_t Held(const Target& target, const std::vector<std::size_t>& open) const {
+        const auto host = HeldPorts(target.port);
+        return std::ranges::count_if(open, [&](std::size_t index) { return host.contains(ports[index]); });
     }
 
     void End(std::size_t index) {
@@ -45,13 +54,19 @@ bool HungUp(RawConnection& connection) {
     return !connection.Opened() || !connection.Receive(Chunk, std::chrono::milliseconds(0));
 }
 
-/// Waits until the host has let go of every connection of `crowd`, or until `until`.
-void Watch(Crowd& crowd, Clock::time_point until) {
+/// Waits until the host has let go of every connection of `crowd`, or until `until`. Those that the host dropped
+/// unseen stay open here, and are not waited for once the host holds none of the others.
+void Watch(const Target& target, Crowd& crowd, Clock::time_point until) {
     constexpr int Glance = 200;
+    constexpr std::chrono::seconds Census{2};
     std::vector<std::size_t> open(crowd.connections.size());
     for (std::size_t i = 0; i < open.size(); ++i) open[i] = i;
     std::vector<pollfd> entries;
-    while (!open.empty() && Clock::now() < until) {
+    for (auto census = Clock::now() + Census; !open.empty() && Clock::now() < until;) {
+        if (Clock::now() >= census) {
+            if (crowd.Held(target, open) == 0) break;
+            census = Clock::now() + Census;
+        }
         entries.clear();
         for (const auto index : open) entries.push_back({.fd = crowd.connections[index]->Socket(), .events = POLLIN});
         if (poll(entries.data(), entries.size(), Glance) <= 0) continue;
@@ -65,10 +80,11 @@ void Watch(Crowd& crowd, Clock::time_point until) {
         }
         open = std::move(still);
     }
-    crowd.open = open.size();
+    crowd.held = crowd.Held(target, open);
+    crowd.unseen = open.size() - crowd.held;
 }
 
-void Print(const Crowd& crowd, const Target& target, const IdleOptions& options) {
+void Print(const Crowd& crowd, const Target& target, double watched) {
     std::vector<double> times = crowd.closedAfter;
     std::ranges::sort(times);
     const double due = std::chrono::duration<double>(target.deadline).count() + 1;
@@ -78,9 +94,10 @@ void Print(const Crowd& crowd, const Target& target, const IdleOptions& options)
     };
     std::cout << fmt::format(
         "idle connections: {} opened; {} closed by the host after min {:.1f} s, median {:.1f} s, max {:.1f} s, {} of "
-        "them later than the deadline and a second ({:.1f} s); {} failed or reset; {} still open after {} s\n",
-        crowd.connections.size(), times.size(), at(0), at(0.5), at(1), late, due, crowd.failed, crowd.open,
-        options.most.count());
+        "them later than the deadline and a second ({:.1f} s); {} failed or reset; {} dropped unseen by the host; {} "
+        "still held after {:.0f} s\n",
+        crowd.connections.size(), times.size(), at(0), at(0.5), at(1), late, due, crowd.failed, crowd.unseen,
+        crowd.held, watched);
 }
 
 }  // namespace
@@ -96,12 +113,14 @@ void IdleCrowd(const Target& target, const IdleOptions& options) {
         const auto client = Connect(target, options.most);
         PingSteadily(*client, options.beat, [&] { return watching.load(); }, pings);
     });
-    Watch(crowd, until);
+    const auto start = Clock::now();
+    Watch(target, crowd, until);
+    const double watched = MillisecondsSince(start) / 1000;
     watching = false;
     pinger.join();
 
     std::cout << fmt::format("pings: {}\n", pings.Summary());
-    Print(crowd, target, options);
+    Print(crowd, target, watched);
     std::cout << fmt::format("listen overflows +{}\n", ListenOverflows() - overflowsBefore);
 }
 

@@ -56,8 +56,10 @@ double HighestResident(int process, std::chrono::steady_clock::time_point until)
     return highest;
 }
 
-bool HostHolds(int hostPort, int clientPort) {
+std::set<int> HeldPorts(int hostPort) {
     constexpr std::string_view Established = "01";
+    constexpr std::string_view Opening = "03";
+    std::set<int> ports;
     std::ifstream table("/proc/net/tcp");
     std::string line;
     std::getline(table, line);
@@ -68,9 +70,9 @@ bool HostHolds(int hostPort, int clientPort) {
         std::string remote;
         std::string state;
         words >> slot >> local >> remote >> state;
-        if (PortOf(local) == hostPort && PortOf(remote) == clientPort) return state == Established;
+        if (PortOf(local) == hostPort && (state == Established || state == Opening)) ports.insert(PortOf(remote));
     }
-    return false;
+    return ports;
 }
 
 }  // namespace quillon::load

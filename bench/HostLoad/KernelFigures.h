@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <set>
 #include <string>
 
 namespace quillon::load {
@@ -20,8 +21,13 @@ struct Memory {
 /// The most memory that `process` had resident, in MiB, sampled every 100 ms until `until`.
 double HighestResident(int process, std::chrono::steady_clock::time_point until);
 
-/// Whether the host still holds the connection from `clientPort` to its `hostPort` on loopback, as the system's table
-/// of TCP sockets shows it; false once the host has closed its end, even while the client has its last bytes unread.
-bool HostHolds(int hostPort, int clientPort);
+/// The client ports of the loopback connections to `hostPort` whose end at the host is open or still opening, as the
+/// system's table of TCP sockets shows them. A connection leaves once the host has closed its end, even while the
+/// client has its last bytes unread, and one that the host dropped from a full listen queue was never seen by it.
+std::set<int> HeldPorts(int hostPort);
+
+inline bool HostHolds(int hostPort, int clientPort) {
+    return HeldPorts(hostPort).contains(clientPort);
+}
 
 }  // namespace quillon::load
