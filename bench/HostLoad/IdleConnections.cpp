@@ -21,6 +21,7 @@ struct Crowd {
     std::vector<double> closedAfter;  ///< seconds from the open to an orderly close by the host
     int failed = 0;                   ///< refused, reset or never connected
     std::size_t held = 0;             ///< still held by the host when the watch ended
+    std::size_t connecting = 0;       ///< still trying to connect then, the listen queue having been full
     std::size_t unseen = 0;           ///< open here, but dropped by the host from its full listen queue
 
     Crowd(const Target& target, int count) {
@@ -31,15 +32,20 @@ struct Crowd {
         }
     }
 
-    /// Of those still open here, how many the host holds.
-    std::size_t Held(const Target& target, const std::vector<std::size_t>& open) const {
+    /// Sorts those still open here into `held`, `connecting` and `unseen`; false when the first two are empty, and
+    /// the host will never close the rest.
+    bool Count(const Target& target, const std::vector<std::size_t>& open) {
         const auto host = HeldPorts(target.port);
-        return std::ranges::count_if(open, [&](std::size_t index) { return host.contains(ports[index]); });
+        held = std::ranges::count_if(open, [&](std::size_t index) { return host.contains(ports[index]); });
+        connecting = std::ranges::count_if(
+            open, [&](std::size_t index) { return !host.contains(ports[index]) && connections[index]->Connecting(); });
+        unseen = open.size() - held - connecting;
+        return held + connecting > 0;
     }
 
     void End(std::size_t index) {
         auto& connection = *connections[index];
-        if (connection.Failed()) {
+        if (!connection.Opened() || connection.Failed()) {
             ++failed;
         } else {
             closedAfter.push_back(std::chrono::duration<double>(Clock::now() - opened[index]).count());
@@ -55,7 +61,7 @@ bool HungUp(RawConnection& connection) {
 }
 
 /// Waits until the host has let go of every connection of `crowd`, or until `until`. Those that the host dropped
-/// unseen stay open here, and are not waited for once the host holds none of the others.
+/// unseen stay open here, and are not waited for once the host holds none of the others and none is connecting.
 void Watch(const Target& target, Crowd& crowd, Clock::time_point until) {
     constexpr int Glance = 200;
     constexpr std::chrono::seconds Census{2};
@@ -64,7 +70,7 @@ void Watch(const Target& target, Crowd& crowd, Clock::time_point until) {
     std::vector<pollfd> entries;
     for (auto census = Clock::now() + Census; !open.empty() && Clock::now() < until;) {
         if (Clock::now() >= census) {
-            if (crowd.Held(target, open) == 0) break;
+            if (!crowd.Count(target, open)) break;
             census = Clock::now() + Census;
         }
         entries.clear();
@@ -80,8 +86,7 @@ void Watch(const Target& target, Crowd& crowd, Clock::time_point until) {
         }
         open = std::move(still);
     }
-    crowd.held = crowd.Held(target, open);
-    crowd.unseen = open.size() - crowd.held;
+    crowd.Count(target, open);
 }
 
 void Print(const Crowd& crowd, const Target& target, double watched) {
@@ -94,10 +99,11 @@ void Print(const Crowd& crowd, const Target& target, double watched) {
     };
     std::cout << fmt::format(
         "idle connections: {} opened; {} closed by the host after min {:.1f} s, median {:.1f} s, max {:.1f} s, {} of "
-        "them later than the deadline and a second ({:.1f} s); {} failed or reset; {} dropped unseen by the host; {} "
-        "still held after {:.0f} s\n",
-        crowd.connections.size(), times.size(), at(0), at(0.5), at(1), late, due, crowd.failed, crowd.unseen,
-        crowd.held, watched);
+        "them later than the deadline and a second ({:.1f} s); {} failed or reset; {} dropped unseen by the host; "
+        "after "
+        "{:.0f} s, {} still held and {} still connecting\n",
+        crowd.connections.size(), times.size(), at(0), at(0.5), at(1), late, due, crowd.failed, crowd.unseen, watched,
+        crowd.held, crowd.connecting);
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ RawConnection::~RawConnection() {
     if (socket_ >= 0) close(socket_);
 }
 
+bool RawConnection::Connecting() const {
+    pollfd entry{.fd = socket_, .events = POLLOUT};
+    return connected_ && poll(&entry, 1, 0) == 0;
+}
+
 bool RawConnection::Send(std::string_view bytes) {
     if (!connected_) return false;
     const ssize_t count = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);

@@ -27,6 +27,8 @@ public:
 
     /// False when the connect failed at once.
     bool Opened() const { return connected_; }
+    /// Opened in the background, and not made yet: the system is still sending its request to connect.
+    bool Connecting() const;
     bool Send(std::string_view bytes);
 
     /// Sends `bytes` unless the host answers or hangs up first, waiting for room until `until`; false when it did
