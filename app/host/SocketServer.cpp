@@ -28,8 +28,11 @@ using Error = boost::system::error_code;
 
 constexpr auto Await = net::as_tuple(net::use_awaitable);
 
-/// As far as the system's `net.core.somaxconn` allows.
-constexpr int ListenQueue = 1024;
+/// As many as the system's `net.core.somaxconn` allows, so that a crowd arriving at once finds room.
+constexpr int ListenQueue = net::socket_base::max_listen_connections;
+/// What the system holds of an answer that its reader has not taken yet. Its own choice can reach megabytes, which a
+/// slow reader would take longer than the send timeout to make room in, so that it looked stalled while it read.
+constexpr int SendBuffer = 256 * 1024;
 /// Kept for the database's connections, the site's files and the log.
 constexpr rlim_t OtherFiles = 256;
 /// How often memory that answers gave back is returned to the system.
@@ -142,6 +145,7 @@ private:
             acceptor_.set_option(tcp::acceptor::reuse_address(true));
             // Each answer goes out whole, and then the connection ends; the connections inherit it.
             acceptor_.set_option(tcp::no_delay(true));
+            acceptor_.set_option(net::socket_base::send_buffer_size(SendBuffer));
             acceptor_.bind(endpoint);
             acceptor_.listen(ListenQueue);
         } catch (const boost::system::system_error&) {

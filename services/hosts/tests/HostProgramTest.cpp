@@ -220,8 +220,9 @@ TEST(HostProgram, ServesASteadyReaderToTheEndAndCutsOffOneThatStops) {
             setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
         });
 
-        // Some 5 MiB a second, in pieces well inside the send timeout, for longer than it lasts.
-        constexpr std::size_t Piece = 256 << 10;
+        // Some 1.25 MiB a second, in pieces well inside the send timeout, for longer than it lasts. A buffer of the
+        // system's own choosing, megabytes on loopback, would take longer than that to make room in at this pace.
+        constexpr std::size_t Piece = 64 << 10;
         std::size_t got = 0;
         const auto steady = client.Get("/big", [&](const char*, std::size_t count) {
             if ((got + count) / Piece > got / Piece) std::this_thread::sleep_for(50ms);
