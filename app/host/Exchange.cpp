@@ -104,7 +104,10 @@ net::awaitable<HttpResponse> CallOnWorker(const HttpHandler& handler, HostReques
 net::awaitable<HttpResponse> Respond(const Venue& venue, HttpMethod method, http::request<http::string_body>& message) {
     auto request = RequestOf(method, message);
     if (!request) co_return HttpResponse{.status = 400};
-    // The connection holds no thread while the handler runs, but the server must not think it idle.
+    // A read of the site, the clock or the reachability check is quick, and saves two trips between threads.
+    if (method != HttpMethod::Post) co_return Call(venue.handler, *request);
+    // The backend's calls may wait for the database. The connection holds no thread meanwhile, but the server must
+    // not think it idle.
     const auto busy = net::make_work_guard(co_await net::this_coro::executor);
     co_return co_await net::co_spawn(venue.workers, CallOnWorker(venue.handler, std::move(*request)),
                                      net::use_awaitable);

@@ -16,7 +16,7 @@ namespace quillon {
 /// What every connection of a server shares; it outlives them all.
 struct Venue {
     HttpHandler handler;
-    /// Where the handler runs, since it may block.
+    /// Where the handler answers the backend's calls, since they may block.
     boost::asio::thread_pool::executor_type workers;
     /// None for plain HTTP.
     boost::asio::ssl::context* tls = nullptr;

@@ -1,5 +1,7 @@
 #include "app/host/SocketServer.h"
 
+#include <ranges>
+
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -8,7 +10,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <fmt/format.h>
@@ -41,9 +42,13 @@ constexpr std::chrono::seconds TrimPeriod{10};
 constexpr std::chrono::milliseconds AcceptPause{50};
 constexpr std::string_view Full = "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
-/// Threads that serve the sockets, which spend their time on TLS; the handler runs on others.
-unsigned SocketThreads() {
-    return std::clamp(std::thread::hardware_concurrency() / 4, 1U, 4U);
+/// Threads that serve the sockets, one a core, since a crowd's TLS handshakes want them all; the handler runs on
+/// others. Each runs an event loop of its own, and a connection stays on the loop that took it, so that serving it
+/// wakes no other thread.
+std::vector<std::unique_ptr<net::io_context>> MakeLoops() {
+    std::vector<std::unique_ptr<net::io_context>> loops(std::max(2U, std::thread::hardware_concurrency()));
+    for (auto& loop : loops) loop = std::make_unique<net::io_context>(1);
+    return loops;
 }
 
 /// Raises the process's limit of open files as far as `wanted` connections need, and says how many fit under it.
@@ -102,8 +107,8 @@ public:
                  .tls = tls_.get(),
                  .deadline = options.deadline,
                  .sendTimeout = options.sendTimeout},
-          io_(static_cast<int>(SocketThreads())),
-          door_(net::make_strand(io_)),
+          loops_(MakeLoops()),
+          door_(loops_.front()->get_executor()),
           acceptor_(door_),
           trimming_(door_) {
         Listen(options);
@@ -115,12 +120,14 @@ public:
     }
 
     bool Run() {
+        const auto others = loops_ | std::views::drop(1);
+        for (const auto& loop : others) keepRunning_.push_back(net::make_work_guard(*loop));
         net::co_spawn(door_, Accept(), net::detached);
         net::co_spawn(door_, ReturnMemory(), net::detached);
         {
-            std::vector<std::jthread> others;
-            for (unsigned i = 1; i < SocketThreads(); ++i) others.emplace_back([this] { io_.run(); });
-            io_.run();
+            std::vector<std::jthread> threads;
+            for (const auto& loop : others) threads.emplace_back([&loop = *loop] { loop.run(); });
+            loops_.front()->run();
         }
         return !failed_;
     }
@@ -135,7 +142,7 @@ private:
     /// Takes the port, or throws. A second host may not share it unnoticed.
     void Listen(const Options& options) {
         try {
-            tcp::resolver resolver(io_);
+            tcp::resolver resolver(door_);
             const auto endpoint = resolver
                                       .resolve(options.address, std::to_string(options.port),
                                                tcp::resolver::passive | tcp::resolver::numeric_service)
@@ -153,17 +160,25 @@ private:
         }
     }
 
-    /// On the door's strand.
+    /// On the door's loop.
     void Close() {
         stopping_ = true;
         acceptor_.close();
         trimming_.cancel();
         crowd_.SendAwayWaiting();
+        // The other loops end once their connections have.
+        keepRunning_.clear();
+    }
+
+    /// On the door's loop.
+    net::io_context::executor_type NextLoop() {
+        nextLoop_ = (nextLoop_ + 1) % loops_.size();
+        return loops_[nextLoop_]->get_executor();
     }
 
     net::awaitable<void> Accept() {
         while (!stopping_) {
-            auto [error, strandSocket] = co_await acceptor_.async_accept(net::make_strand(io_), Await);
+            auto [error, taken] = co_await acceptor_.async_accept(NextLoop(), Await);
             const auto accepted = std::chrono::steady_clock::now();
             if (stopping_) co_return;
             if (error) {
@@ -176,14 +191,14 @@ private:
                 }
                 continue;
             }
-            tcp::socket socket(std::move(strandSocket));
+            tcp::socket socket(std::move(taken));
             auto place = crowd_.Enter(socket.get_executor());
             if (!place) {
                 TurnAway(socket);
                 continue;
             }
-            const auto strand = socket.get_executor();
-            net::co_spawn(strand, Serve(std::move(socket), accepted, std::move(place), venue_), net::detached);
+            const auto loop = socket.get_executor();
+            net::co_spawn(loop, Serve(std::move(socket), accepted, std::move(place), venue_), net::detached);
         }
     }
 
@@ -208,11 +223,14 @@ private:
     std::unique_ptr<net::ssl::context> tls_;
     net::thread_pool workers_;
     Venue venue_;
-    net::io_context io_;
-    net::strand<net::io_context::executor_type> door_;
+    std::vector<std::unique_ptr<net::io_context>> loops_;
+    /// The first loop, which also takes the connections.
+    net::io_context::executor_type door_;
     tcp::acceptor acceptor_;
     net::steady_timer trimming_;
-    /// On the door's strand.
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning_;
+    /// On the door's loop.
+    std::size_t nextLoop_ = 0;
     bool stopping_ = false;
     bool failed_ = false;
 };
