@@ -45,8 +45,12 @@ constexpr std::string_view Full = "HTTP/1.1 503 Service Unavailable\r\nConnectio
 /// Threads that serve the sockets, one a core, since a crowd's TLS handshakes want them all; the handler runs on
 /// others. Each runs an event loop of its own, and a connection stays on the loop that took it, so that serving it
 /// wakes no other thread.
+std::size_t LoopCount() {
+    return std::max(2U, std::thread::hardware_concurrency());
+}
+
 std::vector<std::unique_ptr<net::io_context>> MakeLoops() {
-    std::vector<std::unique_ptr<net::io_context>> loops(std::max(2U, std::thread::hardware_concurrency()));
+    std::vector<std::unique_ptr<net::io_context>> loops(LoopCount());
     for (auto& loop : loops) loop = std::make_unique<net::io_context>(1);
     return loops;
 }
@@ -99,7 +103,7 @@ bool WantsPause(const Error& error) {
 class SocketServer::Impl {
 public:
     Impl(const Options& options, const HttpHandler& handler)
-        : crowd_(ConnectionsAllowed(options.mostConnections)),
+        : crowd_(ConnectionsAllowed(options.mostConnections), LoopCount()),
           tls_(MakeTls(options)),
           workers_(options.workers),
           venue_{.handler = handler,
@@ -170,15 +174,11 @@ private:
         keepRunning_.clear();
     }
 
-    /// On the door's loop.
-    net::io_context::executor_type NextLoop() {
-        nextLoop_ = (nextLoop_ + 1) % loops_.size();
-        return loops_[nextLoop_]->get_executor();
-    }
-
     net::awaitable<void> Accept() {
         while (!stopping_) {
-            auto [error, taken] = co_await acceptor_.async_accept(NextLoop(), Await);
+            // So that a loop busy with a big answer takes no more.
+            const std::size_t loop = crowd_.LeastHeldLoop();
+            auto [error, taken] = co_await acceptor_.async_accept(loops_[loop]->get_executor(), Await);
             const auto accepted = std::chrono::steady_clock::now();
             if (stopping_) co_return;
             if (error) {
@@ -192,13 +192,13 @@ private:
                 continue;
             }
             tcp::socket socket(std::move(taken));
-            auto place = crowd_.Enter(socket.get_executor());
+            auto place = crowd_.Enter(socket.get_executor(), loop);
             if (!place) {
                 TurnAway(socket);
                 continue;
             }
-            const auto loop = socket.get_executor();
-            net::co_spawn(loop, Serve(std::move(socket), accepted, std::move(place), venue_), net::detached);
+            const auto executor = socket.get_executor();
+            net::co_spawn(executor, Serve(std::move(socket), accepted, std::move(place), venue_), net::detached);
         }
     }
 
@@ -229,8 +229,6 @@ private:
     tcp::acceptor acceptor_;
     net::steady_timer trimming_;
     std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning_;
-    /// On the door's loop.
-    std::size_t nextLoop_ = 0;
     bool stopping_ = false;
     bool failed_ = false;
 };
