@@ -1,5 +1,6 @@
 #include "app/host/Exchange.h"
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -38,6 +39,8 @@ constexpr std::size_t LongestPath = 1024;
 constexpr std::size_t FirstRead = 512;
 /// How long a TLS client may take to return a goodbye.
 constexpr std::chrono::seconds GoodbyeTimeout{1};
+/// How long a refused client's bytes are read and dropped after its answer.
+constexpr std::chrono::seconds LingerTime{5};
 
 /// What a head asks for: a call of the handler, or the status with which it is refused unread.
 using Route = std::variant<HttpMethod, int>;
@@ -139,9 +142,22 @@ net::awaitable<void> Send(Stream& stream, Message message, std::chrono::millisec
     }
 }
 
-/// One request and its answer, or a refusal. The stream's expiry is the request's deadline.
+/// A refused client may still be sending what was refused. Closing with its bytes unread would reset the connection,
+/// which can destroy the answer before the client has read it, so they are read and dropped until the client hangs
+/// up, or for `LingerTime` at most. Under TLS they are dropped unread as well.
+net::awaitable<void> Linger(beast::tcp_stream& tcp) {
+    // The client learns that nothing more comes; a socket that cannot take that is gone already.
+    Error error;
+    if (tcp.socket().shutdown(net::socket_base::shutdown_send, error)) co_return;
+    tcp.expires_after(LingerTime);
+    std::array<char, 4096> dropped{};
+    while (!error) std::tie(error, std::ignore) = co_await tcp.async_read_some(net::buffer(dropped), Await);
+}
+
+/// One request and its answer, or a refusal; true for a refusal, whose client may still be sending. The stream's
+/// expiry is the request's deadline.
 template <class Stream>
-net::awaitable<void> Converse(Stream& stream, beast::flat_buffer& buffer, Waiting& waiting, const Venue& venue) {
+net::awaitable<bool> Converse(Stream& stream, beast::flat_buffer& buffer, Waiting& waiting, const Venue& venue) {
     Parser parser;
     parser.header_limit(LargestHead);
     // A declared length is weighed by the route, and the chunks of a body that has none as they come.
@@ -161,13 +177,14 @@ net::awaitable<void> Converse(Stream& stream, beast::flat_buffer& buffer, Waitin
         }
         if (error) route = RefusalOf(error);
     }
-    if (!route) co_return;
+    if (!route) co_return false;
     waiting.End();
 
     const auto* method = std::get_if<HttpMethod>(&*route);
     HttpResponse response =
         method ? co_await Respond(venue, *method, parser.get()) : HttpResponse{.status = std::get<int>(*route)};
     co_await Send(stream, MessageOf(std::move(response), method ? *method : HttpMethod::Get), venue.sendTimeout);
+    co_return method == nullptr;
 }
 
 net::awaitable<void> ServeTls(beast::tcp_stream tcp, Clock::time_point deadline, Crowd::Place& place,
@@ -187,7 +204,10 @@ net::awaitable<void> ServeTls(beast::tcp_stream tcp, Clock::time_point deadline,
     const auto [error, used] = co_await stream.async_handshake(net::ssl::stream_base::server, buffer.data(), Await);
     if (error) co_return;
     buffer.consume(used);
-    co_await Converse(stream, buffer, waiting, venue);
+    if (co_await Converse(stream, buffer, waiting, venue)) {
+        co_await Linger(lowest);
+        co_return;
+    }
     lowest.expires_after(GoodbyeTimeout);
     co_await stream.async_shutdown(Await);
 }
@@ -205,7 +225,7 @@ net::awaitable<void> Serve(net::ip::tcp::socket socket, Clock::time_point accept
     }
     beast::flat_buffer buffer(LargestHead + 1);
     Waiting waiting(*place, tcp);
-    co_await Converse(tcp, buffer, waiting, venue);
+    if (co_await Converse(tcp, buffer, waiting, venue)) co_await Linger(tcp);
 }
 
 }  // namespace quillon
