@@ -12,6 +12,7 @@
 #include "engine/core/formats/DateFormats.h"
 #include "engine/core/formats/ParseNumber.h"
 #include "engine/shell/Desktop.h"
+#include "engine/shell/sdl/MessageBox.h"
 #include "engine/storage/DataFolder.h"
 
 namespace quillon {
@@ -97,9 +98,20 @@ Engine::Options ToOptions(Program program, const Arguments& arguments) {
     return options;
 }
 
-void Report(const CLI::App& parser, std::string problem) {
+std::string OneLine(std::string problem) {
     std::ranges::replace(problem, '\n', ' ');
-    fmt::print(stderr, "{}: {}\n", parser.get_name(), problem);
+    return problem;
+}
+
+void Report(const CLI::App& parser, const std::string& problem) {
+    fmt::print(stderr, "{}: {}\n", parser.get_name(), OneLine(problem));
+}
+
+/// Started from the desktop, the game has no terminal, and a line on stderr alone would go unseen.
+void Refuse(const CLI::App& parser, Program program, const std::string& problem) {
+    const std::string line = OneLine(problem);
+    Report(parser, line);
+    if (program == Program::Game) ShowMessageBox(Game::Identity().title, line);
 }
 
 }  // namespace
@@ -120,7 +132,7 @@ int RunProgram(Program program, int argc, const char* const* argv,
         Report(parser, fmt::format("{} (see --help)", error.what()));
         return 2;
     } catch (...) {
-        Report(parser, log::Describe());
+        Refuse(parser, program, log::Describe());
         return 1;
     }
 }

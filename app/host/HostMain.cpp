@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "app/host/SocketServer.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,15 @@ struct HostOptions {
     Path title = ShareFolder() / "backend/title.json";
     SocketServer::Options socket;
     double deadlineSeconds = std::chrono::duration<double>(SocketServer::Options().deadline).count();
+    double sendTimeoutSeconds = std::chrono::duration<double>(SocketServer::Options().sendTimeout).count();
 };
+
+std::chrono::milliseconds Milliseconds(double seconds) {
+    return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+}
+
+/// Blocks from this size on are mapped on their own, and given back to the system when freed.
+constexpr int BigBlock = 256 * 1024;
 
 /// The backend's calls that may be answered at once, each on a database connection of its own.
 std::size_t BackendConnections() {
@@ -42,6 +51,16 @@ void Describe(CLI::App& program, HostOptions& options) {
     program.add_option("--deadline", options.deadlineSeconds, "Seconds a client has to send a request, TLS included")
         ->check(CLI::Range(0.1, 3600.0))
         ->capture_default_str();
+    program
+        .add_option("--send-timeout", options.sendTimeoutSeconds,
+                    "Seconds an answer may wait for its reader to take more of it")
+        ->check(CLI::Range(0.1, 3600.0))
+        ->capture_default_str();
+    program
+        .add_option("--connections", options.socket.mostConnections,
+                    "Connections held at once; more are refused with 503")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
 }
 
 void Serve(const HostOptions& options) {
@@ -53,13 +72,16 @@ void Serve(const HostOptions& options) {
     pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
     // A client that hangs up before its answer is written must not end the host.
     std::signal(SIGPIPE, SIG_IGN);
+    // Big answers come and go; with a threshold of its own choosing glibc would keep them once freed.
+    mallopt(M_MMAP_THRESHOLD, BigBlock);
 
     const auto clock = std::make_shared<SystemClock>();
     const auto backend = std::make_shared<BackendServer>(options.database, Title::Load(options.title), clock, nullptr,
                                                          BackendConnections());
     SocketServer::Options socket = options.socket;
-    socket.deadline =
-        std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(options.deadlineSeconds));
+    socket.deadline = Milliseconds(options.deadlineSeconds);
+    socket.sendTimeout = Milliseconds(options.sendTimeoutSeconds);
+    socket.workers = BackendConnections();
     SocketServer server(socket, ServiceHost(options.site, backend, clock));
     std::cout << "Listening on " << server.Origin() << '\n' << std::flush;
 

@@ -1,133 +1,253 @@
 #include "app/host/SocketServer.h"
 
-#include <fmt/format.h>
-#include <httplib.h>
+#include <ranges>
 
-#include "app/host/BoundedServer.h"
-#include "app/host/ConnectionThreads.h"
-#include "engine/core/Log.h"
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <fmt/format.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include "app/host/Crowd.h"
+#include "app/host/Exchange.h"
 #include "engine/net/Url.h"
-#include "services/backend/Protocol.h"
 
 namespace quillon {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-using Routing = httplib::Server::HandlerResponse;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+using Error = boost::system::error_code;
 
-/// Routes are matched by a regular expression, whose stack grows with the path.
-constexpr std::size_t LongestPath = 1024;
-/// Connections served at once; each waits for its request on a thread of its own.
-constexpr std::size_t MostConnections = 256;
+constexpr auto Await = net::as_tuple(net::use_awaitable);
 
-/// Takes the port, or throws. The library's default would let a second host share the port unnoticed.
-template <class Server>
-int Bind(Server& server, const SocketServer::Options& options) {
-    server.set_socket_options([](int socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    const int port = options.port == 0 ? server.bind_to_any_port(options.address) : options.port;
-    if (port < 0 || (options.port != 0 && !server.bind_to_port(options.address, port)) || !server.WidenListenQueue()) {
-        throw std::runtime_error(fmt::format("Cannot listen on {} at port {}", options.address, options.port));
-    }
-    return port;
+/// As many as the system's `net.core.somaxconn` allows, so that a crowd arriving at once finds room.
+constexpr int ListenQueue = net::socket_base::max_listen_connections;
+/// What the system holds of an answer that its reader has not taken yet. Its own choice can reach megabytes, which a
+/// slow reader would take longer than the send timeout to make room in, so that it looked stalled while it read.
+constexpr int SendBuffer = 256 * 1024;
+/// Kept for the database's connections, the site's files and the log.
+constexpr rlim_t OtherFiles = 256;
+/// How often memory that answers gave back is returned to the system.
+constexpr std::chrono::seconds TrimPeriod{10};
+/// After a failure to accept for want of files or memory, which the connections that end meanwhile give back.
+constexpr std::chrono::milliseconds AcceptPause{50};
+constexpr std::string_view Full = "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+
+/// Threads that serve the sockets, one a core, since a crowd's TLS handshakes want them all; the handler runs on
+/// others. Each runs an event loop of its own, and a connection stays on the loop that took it, so that serving it
+/// wakes no other thread.
+std::size_t LoopCount() {
+    return std::max(2U, std::thread::hardware_concurrency());
 }
 
-std::pair<std::unique_ptr<httplib::Server>, int> MakeServer(const SocketServer::Options& options) {
-    if (options.certificate.empty()) {
-        auto server = std::make_unique<BoundedServer<httplib::Server>>(options.deadline);
-        const int port = Bind(*server, options);
-        return {std::unique_ptr<httplib::Server>(std::move(server)), port};
+std::vector<std::unique_ptr<net::io_context>> MakeLoops() {
+    std::vector<std::unique_ptr<net::io_context>> loops(LoopCount());
+    for (auto& loop : loops) loop = std::make_unique<net::io_context>(1);
+    return loops;
+}
+
+/// Raises the process's limit of open files as far as `wanted` connections need, and says how many fit under it.
+std::size_t ConnectionsAllowed(std::size_t wanted) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return wanted;
+    const rlim_t needed = wanted + OtherFiles;
+    if (files.rlim_cur < needed) {
+        rlimit raised = files;
+        raised.rlim_cur = std::min(needed, files.rlim_max);
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) files = raised;
     }
-    auto server = std::make_unique<BoundedServer<httplib::SSLServer>>(options.deadline, options.certificate.c_str(),
-                                                                      options.key.c_str());
-    if (!server->is_valid()) {
+    return std::min<std::size_t>(wanted, files.rlim_cur > OtherFiles ? files.rlim_cur - OtherFiles : 1);
+}
+
+std::unique_ptr<net::ssl::context> MakeTls(const SocketServer::Options& options) {
+    if (options.certificate.empty()) return nullptr;
+    auto tls = std::make_unique<net::ssl::context>(net::ssl::context::tls_server);
+    try {
+        tls->set_options(net::ssl::context::default_workarounds | net::ssl::context::no_sslv2 |
+                         net::ssl::context::no_sslv3 | net::ssl::context::no_tlsv1 | net::ssl::context::no_tlsv1_1 |
+                         net::ssl::context::no_compression);
+        tls->use_certificate_chain_file(options.certificate);
+        tls->use_private_key_file(options.key, net::ssl::context::pem);
+        if (SSL_CTX_check_private_key(tls->native_handle()) != 1) throw std::invalid_argument("mismatched key");
+    } catch (const std::exception&) {
         throw std::runtime_error(fmt::format("Cannot use the certificate {} with the key {}",
                                              options.certificate.string(), options.key.string()));
     }
-    const int port = Bind(*server, options);
-    return {std::unique_ptr<httplib::Server>(std::move(server)), port};
+    // A connection that waits keeps no buffers of the library's.
+    SSL_CTX_set_mode(tls->native_handle(), SSL_MODE_RELEASE_BUFFERS);
+    return tls;
 }
 
-void Answer(const HttpHandler& handler, HttpMethod method, const Request& from, std::string body, Response& to) {
-    HostRequest request{
-        .method = method, .path = PercentDecode(Url{.target = from.target}.Path()), .body = std::move(body)};
-    try {
-        for (const auto& [name, value] : from.headers) request.headers.Set(name, value);
-    } catch (const std::invalid_argument&) {
-        to.status = 400;
-        return;
-    }
-    HttpResponse response = handler(request);
-    to.status = response.status;
-    for (const auto& [name, value] : response.headers) to.set_header(name, value);
-    to.body = std::move(response.body);
+/// Errors of `accept` after which the socket no longer listens.
+bool Fatal(const Error& error) {
+    return error == net::error::bad_descriptor || error == net::error::invalid_argument ||
+           error == net::error::not_socket || error == net::error::operation_not_supported;
 }
 
-/// Deals with all that can be answered without reading a body.
-Routing RouteHead(const HttpHandler& handler, const Request& request, Response& response) {
-    // The library would cut any answer up by these, many times over if asked.
-    const_cast<Request&>(request).ranges.clear();
-
-    if (request.path.size() > LongestPath) {
-        response.status = 414;
-    } else if (request.method == "GET" || request.method == "HEAD") {
-        Answer(handler, request.method == "GET" ? HttpMethod::Get : HttpMethod::Head, request, {}, response);
-    } else if (request.method != "POST") {
-        response.status = 405;
-    } else if (request.has_header("Content-Encoding") || request.is_multipart_form_data()) {
-        response.status = 415;
-    } else {
-        return Routing::Unhandled;
-    }
-    return Routing::Handled;
-}
-
-void RoutePost(const HttpHandler& handler, const Request& request, Response& response,
-               const httplib::ContentReader& read) {
-    // The library's own limit holds only for a body that declares its length.
-    std::string body;
-    bool fits = true;
-    const bool whole = read([&](const char* bytes, std::size_t count) {
-        fits = count <= LargestBackendRequest - body.size();
-        if (fits) body.append(bytes, count);
-        return fits;
-    });
-    if (!fits) response.status = 413;
-    if (whole) Answer(handler, HttpMethod::Post, request, std::move(body), response);
+bool WantsPause(const Error& error) {
+    return error == net::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system ||
+           error == net::error::no_buffer_space || error == net::error::no_memory;
 }
 
 }  // namespace
 
-SocketServer::SocketServer(const Options& options, const HttpHandler& handler) {
-    int port = 0;
-    std::tie(server_, port) = MakeServer(options);
-    server_->set_pre_routing_handler(std::bind_front(RouteHead, handler));
-    server_->Post(".*", httplib::Server::HandlerWithContentReader(std::bind_front(RoutePost, handler)));
-    server_->set_exception_handler([](const Request&, Response& response, const std::exception_ptr& error) {
-        log::Exception(error);
-        response.status = 500;
-    });
-    server_->set_payload_max_length(LargestBackendRequest);
-    server_->new_task_queue = [] { return new ConnectionThreads(MostConnections); };
-    server_->set_tcp_nodelay(true);
-    const bool ipv6 = options.address.find(':') != std::string::npos;
-    origin_ = Url{.secure = !options.certificate.empty(),
-                  .host = ipv6 ? fmt::format("[{}]", options.address) : options.address,
-                  .port = port}
-                  .Origin();
-}
+class SocketServer::Impl {
+public:
+    Impl(const Options& options, const HttpHandler& handler)
+        : crowd_(ConnectionsAllowed(options.mostConnections), LoopCount()),
+          tls_(MakeTls(options)),
+          workers_(options.workers),
+          venue_{.handler = handler,
+                 .workers = workers_.get_executor(),
+                 .tls = tls_.get(),
+                 .deadline = options.deadline,
+                 .sendTimeout = options.sendTimeout},
+          loops_(MakeLoops()),
+          door_(loops_.front()->get_executor()),
+          acceptor_(door_),
+          trimming_(door_) {
+        Listen(options);
+        const bool ipv6 = options.address.find(':') != std::string::npos;
+        origin = Url{.secure = tls_ != nullptr,
+                     .host = ipv6 ? fmt::format("[{}]", options.address) : options.address,
+                     .port = acceptor_.local_endpoint().port()}
+                     .Origin();
+    }
+
+    bool Run() {
+        const auto others = loops_ | std::views::drop(1);
+        for (const auto& loop : others) keepRunning_.push_back(net::make_work_guard(*loop));
+        net::co_spawn(door_, Accept(), net::detached);
+        net::co_spawn(door_, ReturnMemory(), net::detached);
+        {
+            std::vector<std::jthread> threads;
+            for (const auto& loop : others) threads.emplace_back([&loop = *loop] { loop.run(); });
+            loops_.front()->run();
+        }
+        return !failed_;
+    }
+
+    void Stop() {
+        net::post(door_, [this] { Close(); });
+    }
+
+    std::string origin;
+
+private:
+    /// Takes the port, or throws. A second host may not share it unnoticed.
+    void Listen(const Options& options) {
+        try {
+            tcp::resolver resolver(door_);
+            const auto endpoint = resolver
+                                      .resolve(options.address, std::to_string(options.port),
+                                               tcp::resolver::passive | tcp::resolver::numeric_service)
+                                      .begin()
+                                      ->endpoint();
+            acceptor_.open(endpoint.protocol());
+            acceptor_.set_option(tcp::acceptor::reuse_address(true));
+            // Each answer goes out whole, and then the connection ends; the connections inherit it.
+            acceptor_.set_option(tcp::no_delay(true));
+            acceptor_.set_option(net::socket_base::send_buffer_size(SendBuffer));
+            acceptor_.bind(endpoint);
+            acceptor_.listen(ListenQueue);
+        } catch (const boost::system::system_error&) {
+            throw std::runtime_error(fmt::format("Cannot listen on {} at port {}", options.address, options.port));
+        }
+    }
+
+    /// On the door's loop.
+    void Close() {
+        stopping_ = true;
+        acceptor_.close();
+        trimming_.cancel();
+        crowd_.SendAwayWaiting();
+        // The other loops end once their connections have.
+        keepRunning_.clear();
+    }
+
+    net::awaitable<void> Accept() {
+        while (!stopping_) {
+            // So that a loop busy with a big answer takes no more.
+            const std::size_t loop = crowd_.LeastHeldLoop();
+            auto [error, taken] = co_await acceptor_.async_accept(loops_[loop]->get_executor(), Await);
+            const auto accepted = std::chrono::steady_clock::now();
+            if (stopping_) co_return;
+            if (error) {
+                if (Fatal(error)) {
+                    failed_ = true;
+                    Close();
+                } else if (WantsPause(error)) {
+                    net::steady_timer pause(door_, AcceptPause);
+                    co_await pause.async_wait(Await);
+                }
+                continue;
+            }
+            tcp::socket socket(std::move(taken));
+            auto place = crowd_.Enter(socket.get_executor(), loop);
+            if (!place) {
+                TurnAway(socket);
+                continue;
+            }
+            const auto executor = socket.get_executor();
+            net::co_spawn(executor, Serve(std::move(socket), accepted, std::move(place), venue_), net::detached);
+        }
+    }
+
+    /// Past the limit, a connection is told so at once and unread; one that expects TLS is only closed.
+    void TurnAway(tcp::socket& socket) const {
+        Error error;
+        if (!tls_ && !socket.non_blocking(true, error)) socket.write_some(net::buffer(Full), error);
+    }
+
+    /// glibc keeps what a crowd's answers gave back in its arenas; once some have gone, it is given to the system.
+    net::awaitable<void> ReturnMemory() {
+        while (!stopping_) {
+            trimming_.expires_after(TrimPeriod);
+            const auto [error] = co_await trimming_.async_wait(Await);
+            if (error) co_return;
+            if (crowd_.TakeDepartures()) net::post(workers_, [] { malloc_trim(0); });
+        }
+    }
+
+    // Places refer to the crowd, and the connections to the venue, until the context is gone.
+    Crowd crowd_;
+    std::unique_ptr<net::ssl::context> tls_;
+    net::thread_pool workers_;
+    Venue venue_;
+    std::vector<std::unique_ptr<net::io_context>> loops_;
+    /// The first loop, which also takes the connections.
+    net::io_context::executor_type door_;
+    tcp::acceptor acceptor_;
+    net::steady_timer trimming_;
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning_;
+    bool stopping_ = false;
+    bool failed_ = false;
+};
+
+SocketServer::SocketServer(const Options& options, const HttpHandler& handler)
+    : impl_(std::make_unique<Impl>(options, handler)) {}
 
 SocketServer::~SocketServer() = default;
 
+const std::string& SocketServer::Origin() const {
+    return impl_->origin;
+}
+
 bool SocketServer::Run() {
-    return server_->listen_after_bind();
+    return impl_->Run();
 }
 
 void SocketServer::Stop() {
-    server_->stop();
+    impl_->Stop();
 }
 
 }  // namespace quillon

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include "bench/HostLoad/Scenarios.h"
 #include "engine/net/Url.h"
@@ -16,8 +17,13 @@ namespace {
 /// A host of its own on a free port, with a new database.
 class LoadedHost {
 public:
-    LoadedHost(const std::string& program, bool tls) {
+    /// Passes `deadline` on, when given; without it the host keeps its own, which the target takes to be 10 s.
+    LoadedHost(const std::string& program, bool tls, std::optional<double> deadline) {
         std::vector<std::string> command{program, "--port", "0", "--database", folder_ / "backend.sqlite"};
+        if (deadline) {
+            command.insert(command.end(), {"--deadline", fmt::format("{}", *deadline)});
+            target.deadline = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(*deadline));
+        }
         if (tls) {
             const auto made =
                 Process({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
@@ -36,6 +42,7 @@ public:
         const auto url = Url::Parse(target.origin);
         target.host = url->host;
         target.port = *url->port;
+        target.process = process_->Id();
     }
 
     ~LoadedHost() {
@@ -50,17 +57,30 @@ private:
     std::optional<Process> process_;
 };
 
+/// A crowd of idle connections needs a descriptor each, and so does the host, which inherits the limit.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 }  // namespace quillon::load
 
 int main(int argc, char** argv) {
     using namespace quillon::load;
-    CLI::App program("Measures a quillon-host on loopback under slow clients, bursts and a heavy player.",
-                     "quillon-host-load");
+    CLI::App program(
+        "Measures a quillon-host on loopback under slow clients, bursts, a heavy player, idle crowds, hostile requests "
+        "and clients that read slowly or not at all.",
+        "quillon-host-load");
     std::string host = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quillon-host").string();
     bool tls = false;
     program.add_option("--host", host, "The program to measure")->capture_default_str();
     program.add_flag("--tls", tls, "Speak TLS with it");
+    std::optional<double> deadline;
+    program.add_option("--deadline", deadline, "The host's --deadline, in seconds; its own (10) when not given")
+        ->check(CLI::Range(0.1, 3600.0));
     program.require_subcommand(1);
 
     SlowOptions slow;
@@ -86,17 +106,62 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, 600));
 
+    IdleOptions idle;
+    auto* idleCommand = program.add_subcommand("idle", "Pings beside a crowd of connections that send nothing");
+    idleCommand->add_option("--connections", idle.connections)->capture_default_str()->check(CLI::Range(1, 15'000));
+    int idleSeconds = static_cast<int>(idle.most.count());
+    idleCommand->add_option("--seconds", idleSeconds, "The longest the crowd is watched")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 3600));
+
+    auto* hostileCommand = program.add_subcommand("hostile", "A huge head, two lengths, a broken header, huge bodies");
+
+    UnreadOptions unread;
+    auto* unreadCommand = program.add_subcommand("unread", "Clients that ask for 16 MiB and never read it");
+    unreadCommand->add_option("--clients", unread.clients)->capture_default_str()->check(CLI::Range(1, 200));
+    int holdSeconds = static_cast<int>(unread.hold.count());
+    int afterSeconds = static_cast<int>(unread.after.count());
+    unreadCommand->add_option("--hold", holdSeconds, "Seconds the answers go unread")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 600));
+    unreadCommand->add_option("--after", afterSeconds, "Seconds after they go to read the memory again")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 600));
+
+    ReaderOptions reader;
+    auto* readerCommand = program.add_subcommand("reader", "A client that reads 8 MiB slowly, and one that stops");
+    readerCommand->add_option("--rate", reader.bytesPerSecond, "The slow reader's bytes a second")
+        ->capture_default_str()
+        ->check(CLI::Range(1'000, 100'000'000));
+
     try {
         program.parse(argc, argv);
+        const bool plainOnly = hostileCommand->parsed() || unreadCommand->parsed() || readerCommand->parsed();
+        if (tls && plainOnly) {
+            throw std::invalid_argument(
+                "--tls does not go with hostile, unread or reader, whose clients speak plain HTTP");
+        }
         std::signal(SIGPIPE, SIG_IGN);
-        const LoadedHost loaded(host, tls);
+        RaiseDescriptorLimit();
+        const LoadedHost loaded(host, tls, deadline);
         if (slowCommand->parsed()) {
             slow.hold = std::chrono::seconds(seconds);
             SlowClients(loaded.target, slow);
         } else if (burstCommand->parsed()) {
             Burst(loaded.target, clients, requests);
-        } else {
+        } else if (heavyCommand->parsed()) {
             HeavyPlayer(loaded.target, readers, samples, std::chrono::seconds(loadSeconds));
+        } else if (idleCommand->parsed()) {
+            idle.most = std::chrono::seconds(idleSeconds);
+            IdleCrowd(loaded.target, idle);
+        } else if (hostileCommand->parsed()) {
+            HostileRequests(loaded.target);
+        } else if (unreadCommand->parsed()) {
+            unread.hold = std::chrono::seconds(holdSeconds);
+            unread.after = std::chrono::seconds(afterSeconds);
+            UnreadAnswers(loaded.target, unread);
+        } else {
+            SlowReaders(loaded.target, reader);
         }
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {

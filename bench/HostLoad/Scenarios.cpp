@@ -1,79 +1,14 @@
 #include "bench/HostLoad/Scenarios.h"
 
 #include <atomic>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include "bench/HostLoad/Latencies.h"
+#include "bench/HostLoad/KernelFigures.h"
+#include "bench/HostLoad/RawConnection.h"
 
 namespace quillon::load {
 namespace {
-
-/// The kernel's count of connections that found the listen queue full, over the whole machine.
-long ListenOverflows() {
-    std::ifstream netstat("/proc/net/netstat");
-    std::string names;
-    std::string values;
-    while (std::getline(netstat, names) && std::getline(netstat, values)) {
-        if (!names.starts_with("TcpExt:")) continue;
-        std::istringstream nameWords(names);
-        std::istringstream valueWords(values);
-        std::string name;
-        std::string value;
-        while (nameWords >> name && valueWords >> value) {
-            if (name == "ListenOverflows") return std::stol(value);
-        }
-    }
-    return -1;
-}
-
-bool Ping(httplib::Client& client, Latencies& latencies) {
-    const auto start = Clock::now();
-    const auto answer = client.Get("/ping");
-    if (!answer || answer->status != 200) {
-        latencies.Fail();
-        return false;
-    }
-    latencies.Add(MillisecondsSince(start));
-    return true;
-}
-
-/// A plain socket, on which a TLS host sees a handshake that never ends.
-class RawConnection {
-public:
-    explicit RawConnection(const Target& target) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(target.port))};
-        inet_pton(AF_INET, target.host.c_str(), &address.sin_addr);
-        connected_ = socket_ >= 0 && connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-    ~RawConnection() {
-        if (socket_ >= 0) close(socket_);
-    }
-
-    bool Send(std::string_view bytes) {
-        return connected_ && send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
-    }
-
-    /// Waits up to `time` for the host to answer or hang up, either of which ends the connection's use.
-    bool ClosedWithin(std::chrono::milliseconds time) {
-        pollfd entry{.fd = socket_, .events = POLLIN};
-        return poll(&entry, 1, static_cast<int>(time.count())) > 0;
-    }
-
-private:
-    int socket_;
-    bool connected_ = false;
-};
 
 struct SlowTally {
     std::atomic<int> opened = 0;
@@ -124,15 +59,11 @@ void SlowClients(const Target& target, const SlowOptions& options) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     Latencies trickle;
     const auto client = Connect(target);
-    // One request at a time, on a steady beat; a late answer delays the next, and none is sent after the end.
-    for (auto next = Clock::now(); next < end; next = std::max(next + options.trickle, Clock::now())) {
-        std::this_thread::sleep_until(next);
-        Ping(*client, trickle);
-    }
+    PingSteadily(*client, options.trickle, [end] { return Clock::now() < end; }, trickle);
     slow.clear();
     std::cout << fmt::format("ordinary requests: {}\n", trickle.Summary());
-    std::cout << fmt::format("slow connections: {} opened, {} closed by the host; held {}\n", tally.opened.load(),
-                             tally.cutOff.load(), tally.held.Summary());
+    std::cout << fmt::format("slow connections: {} opened, {} closed by the host; held {}; the deadline is {} ms\n",
+                             tally.opened.load(), tally.cutOff.load(), tally.held.Summary(), target.deadline.count());
 }
 
 void Burst(const Target& target, int clients, int requests) {
@@ -157,15 +88,8 @@ void Burst(const Target& target, int clients, int requests) {
 void HeavyPlayer(const Target& target, int readers, int samples, std::chrono::seconds least) {
     constexpr int MostSamples = 100'000;
     const auto client = Connect(target);
-    const Player heavy = SignIn(*client, "load-heavy");
+    const Player heavy = SignInLarge(*client, "load-heavy", HeavyParts);
     const Player other = SignIn(*client, "load-other");
-    // Four values of a little under 4 MiB, each within one request's limit, make 16 MiB in all.
-    const std::string large((std::size_t{4} << 20U) - 1024, 'h');
-    for (int key = 0; key < 4; ++key) {
-        if (!Call(*client, heavy, "UpdateUserData", {{"data", {{fmt::format("part{}", key), large}}}})) {
-            throw std::runtime_error("Cannot store the heavy player's data");
-        }
-    }
     if (!Call(*client, other, "UpdateUserData", {{"data", {{"progress", std::string(16 * 1024, 'o')}}}})) {
         throw std::runtime_error("Cannot store the other player's data");
     }

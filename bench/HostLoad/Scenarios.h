@@ -6,6 +6,9 @@
 
 namespace quillon::load {
 
+/// The values of a little under 4 MiB that make a heavy player: 16 MiB in all.
+constexpr int HeavyParts = 4;
+
 struct SlowOptions {
     int clients = 64;
     std::chrono::seconds hold{30};
@@ -23,5 +26,41 @@ void Burst(const Target& target, int clients, int requests);
 /// Times a modest player's data `samples` times at rest, and again for at least `least` while `readers` clients read
 /// a player of 16 MiB.
 void HeavyPlayer(const Target& target, int readers, int samples, std::chrono::seconds least);
+
+struct IdleOptions {
+    int connections = 5000;
+    /// The longest the crowd is watched; a connection the host still holds by then is counted as never closed.
+    std::chrono::seconds most{300};
+    std::chrono::milliseconds beat{50};
+};
+
+/// Opens `connections` at once that send nothing, and times one ping after another until the host has closed them
+/// all, or for `most`.
+void IdleCrowd(const Target& target, const IdleOptions& options);
+
+/// Sends requests that a careful host refuses at once: a huge head, two lengths, a header with no colon, and bodies
+/// declared too large; prints each one's answer, and what the huge head cost the host.
+void HostileRequests(const Target& target);
+
+struct UnreadOptions {
+    int clients = 64;
+    std::chrono::seconds hold{15};   ///< how long the answers go unread
+    std::chrono::seconds after{60};  ///< how long after the clients have gone the memory is read again
+};
+
+/// Lets `clients` ask for a heavy player and never read the answer; prints the host's memory before, at its peak, and
+/// `after` the clients have gone.
+void UnreadAnswers(const Target& target, const UnreadOptions& options);
+
+struct ReaderOptions {
+    int parts = 2;                     ///< of a little under 4 MiB: the answer's size
+    int bytesPerSecond = 100'000;      ///< the steady reader's pace
+    std::size_t readFirst = 1 << 20U;  ///< what the reader that stops takes first
+    std::chrono::seconds most{180};    ///< the longest either is watched
+};
+
+/// A client that reads a large answer slowly and steadily, and one that reads some of it and stops: whether the first
+/// was served to the end, and when the host let go of each.
+void SlowReaders(const Target& target, const ReaderOptions& options);
 
 }  // namespace quillon::load

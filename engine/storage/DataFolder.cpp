@@ -30,6 +30,23 @@ Path Normalised(const Path& folder) {
         fmt::format("Cannot use the data folder {}: {}", root.string(), std::generic_category().message(error)));
 }
 
+/// Every way of losing the key says the same: a player who meets it wants to know what is at stake and what to do.
+[[noreturn]] void RefuseKey(const Path& file, std::string_view state) {
+    throw FileError(
+        fmt::format("{} {}, and it is the key to the saved game beside it: restore it from a backup, or start a new "
+                    "game in another folder with --data-dir",
+                    file.string(), state));
+}
+
+/// Nothing when it is missing.
+std::optional<std::string> ReadKey(IFileSystem& files, const Path& file) {
+    try {
+        return files.Read(file);
+    } catch (const FileError& error) {
+        RefuseKey(file, fmt::format("cannot be read ({})", std::generic_category().message(error.Code())));
+    }
+}
+
 /// The id with check digits: one changed digit would otherwise quietly open a new, empty account.
 std::string DeviceIdLine(std::string_view id) {
     return fmt::format("{}-{}", id, Checksum(id).substr(0, CheckDigits));
@@ -74,13 +91,8 @@ void DataFolder::Lock() const {
 
 std::string DataFolder::LoadDeviceId(const SaveProbe& holdsSave) const {
     const Path file = root_ / "device-id";
-    auto line = files_->Read(file);
-    if (!line && holdsSave && holdsSave(root_)) {
-        throw FileError(
-            fmt::format("{} is missing, and it is the key to the saved game beside it: restore it from a "
-                        "backup, or start a new game in another folder with --data-dir",
-                        file.string()));
-    }
+    auto line = ReadKey(*files_, file);
+    if (!line && holdsSave && holdsSave(root_)) RefuseKey(file, "is missing");
     if (!line) {
         auto id = SecureToken(IdBytes);
         files_->Write(file, DeviceIdLine(id) + '\n');
@@ -88,10 +100,7 @@ std::string DataFolder::LoadDeviceId(const SaveProbe& holdsSave) const {
     }
     line->erase(line->find_last_not_of(" \r\n") + 1);
     auto id = line->substr(0, 2 * IdBytes);
-    if (*line != DeviceIdLine(id)) {
-        throw FileError(
-            fmt::format("{} is damaged. It is the key to the saved game: restore it from a backup", file.string()));
-    }
+    if (*line != DeviceIdLine(id)) RefuseKey(file, "is damaged");
     return id;
 }
 

@@ -6,8 +6,10 @@
 namespace quillon {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::StartsWith;
 using CommandLineTest = ProgramTest;
 
 TEST_F(CommandLineTest, EachFailureIsOneLineThatNamesIt) {
@@ -76,6 +78,29 @@ TEST_F(CommandLineTest, EachFailureIsOneLineThatNamesIt) {
     };
     EXPECT_EQ(bytes(damaged), "no database");
     EXPECT_EQ(bytes(lostKey), "0123456789abcdef0123456789abcdef-00000000\n");
+}
+
+TEST_F(CommandLineTest, EveryLostKeySaysWhatItOpensAndWhatToDo) {
+    const Path damaged = home / "damaged";
+    const Path missing = home / "missing";
+    const Path folder = home / "folder";
+    for (const Path& root : {damaged, missing, folder}) {
+        std::filesystem::create_directories(root / "device/userProfile");
+        std::ofstream(root / "device/userProfile/GenericData.enc") << "sealed";
+    }
+    std::ofstream(damaged / "device-id") << "0123456789abcdef0123456789abcdef-00000000\n";
+    std::filesystem::create_directory(folder / "device-id");
+
+    for (const Path& root : {damaged, missing, folder}) {
+        SCOPED_TRACE(root);
+        const auto outcome = Process({Program("quillon"), "--data-dir", root}).Wait();
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors, AllOf(StartsWith("quillon: " + (root / "device-id").string() + " "),
+                                          HasSubstr("the key to the saved game"), HasSubstr("restore it from a backup"),
+                                          HasSubstr("in another folder with --data-dir")));
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "device-id"));
 }
 
 TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplayAndStoreNothing) {

@@ -1,6 +1,8 @@
 #include <csignal>
+#include <fstream>
 
 #include "engine/shell/WindowLoop.h"
+#include "engine/storage/DataFolder.h"
 #include "game/Theme/Theme.h"
 #include "tests/programs/ProgramTest.h"
 
@@ -83,6 +85,50 @@ TEST_F(WindowTest, TheGameQuitsInOrderOnASignal) {
         const auto outcome = game.Wait();
         EXPECT_EQ(outcome.status, 0) << "signal " << signal << '\n' << outcome.errors;
         EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("error: ")));
+    }
+}
+
+TEST_F(WindowTest, ARefusalAtLaunchWaitsInABoxUntilItIsRead) {
+    // A profile whose key is gone.
+    std::filesystem::create_directories(home / "lost-id/device/userProfile");
+    std::ofstream(home / "lost-id/device/userProfile/GenericData.enc") << "sealed";
+    // In another locale the box's title is in the locale's encoding, which xdotool cannot read.
+    const std::vector<std::string> launch{"env", "LC_ALL=C", Program("quillon"), "--data-dir", home / "lost-id"};
+    const auto onceBoxed = [](const std::string& commands) {
+        return Process(
+                   {"sh", "-c", "exec timeout 60 xdotool search --sync --onlyvisible --name '^Quillon$' " + commands})
+            .Wait();
+    };
+
+    Process game(launch);
+    const auto box = onceBoxed("getwindowname %1 key --window %1 Return");
+    EXPECT_EQ(box.status, 0) << "no box showed";
+    EXPECT_EQ(box.output, "Quillon\n");
+    const auto outcome = game.Wait();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("lost-id/device-id is missing"));
+
+    // Nor does the box keep Ctrl+C in a terminal from ending the game, the box's own process included.
+    std::vector<std::string> inItsOwnGroup{"setsid"};
+    inItsOwnGroup.insert(inItsOwnGroup.end(), launch.begin(), launch.end());
+    Process stopped(inItsOwnGroup);
+    ASSERT_EQ(onceBoxed("").status, 0);
+    kill(-stopped.Id(), SIGINT);
+    EXPECT_THROW(stopped.ReadLine(30s), std::runtime_error) << "the game went on";
+    kill(-stopped.Id(), SIGKILL);
+    EXPECT_EQ(stopped.Wait().status, -SIGINT);
+}
+
+TEST_F(WindowTest, ADriverThatShowsNothingShowsNoBox) {
+    const DataFolder taken(home / "taken");
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        // SDL would otherwise fall back on a box of its own on the display. The group's end takes it too.
+        const auto outcome = Process({"timeout", "-s", "KILL", "30", "env", std::string("SDL_VIDEODRIVER=") + driver,
+                                      Program("quillon"), "--data-dir", taken.Root()})
+                                 .Wait();
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors, HasSubstr("already running"));
     }
 }
 

@@ -1,12 +1,13 @@
 #include "engine/shell/sdl/Window.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
+
+#include "engine/shell/sdl/DesktopDriver.h"
 
 namespace quillon {
 namespace {
@@ -17,21 +18,6 @@ constexpr Vec2Int Decorations{16, 56};
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
-}
-
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
-/// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
-void ChooseDesktopDriver() {
-    if (IsSet("SDL_VIDEODRIVER")) return;
-    std::vector<std::string_view> drivers;
-    if (IsSet("DISPLAY")) drivers.emplace_back("x11");
-    if (IsSet("WAYLAND_DISPLAY")) drivers.emplace_back("wayland");
-    if (drivers.empty()) throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, fmt::format("{}", fmt::join(drivers, ",")).c_str());
 }
 
 Vec2Int FitToScreen(Vec2Int size) {
@@ -62,7 +48,9 @@ SDL_Window* Open(const Window::Options& options) {
 }  // namespace
 
 Window::Video::Video() {
-    ChooseDesktopDriver();
+    if (!ChooseDesktopDriver()) {
+        throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

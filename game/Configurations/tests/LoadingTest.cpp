@@ -76,6 +76,71 @@ TEST_F(LoadingTest, AnEnvironmentThatIsNoFolderNameIsNamedAndProductionIsLoaded)
     }
 }
 
+TEST_F(LoadingTest, AnEditionThatTheSiteDoesNotHaveIsNamedAndProductionIsLoaded) {
+    const std::string stage = "https://configs.quillon.invalid/configs/quillon/stage";
+    const std::pair<const char*, std::map<std::string, std::string>> cases[]{
+        {"none of its files", {}},
+        {"its segments, but not their batch", {{stage + "/segments.json", "[]"}}},
+    };
+    options.application.launchLink = "quillon://debugTools?configsEnvironment=stage";
+    for (const auto& [what, files] : cases) {
+        SCOPED_TRACE(what);
+        Launch();
+        site.insert(files.begin(), files.end());
+        Load();
+        EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 3);
+        EXPECT_THAT(errors.Take(),
+                    ElementsAre(AllOf(StartsWith("The launch link's \"configsEnvironment\" is ignored: the site has "
+                                                 "no edition \"stage\""),
+                                      HasSubstr("HTTP 404"), HasSubstr("\"prod\" is used instead"))));
+
+        // Production from then on, and not a word more.
+        Manager().Reset();
+        requests.clear();
+        Load();
+        EXPECT_THAT(requests, testing::Each(StartsWith(Base)));
+        EXPECT_THAT(errors.Take(), IsEmpty());
+        for (const auto& file : files) site.erase(file.first);
+    }
+}
+
+TEST_F(LoadingTest, AnEditionThatTheSiteCannotServeNowIsRetriedAndKept) {
+    const std::string stage = "https://configs.quillon.invalid/configs/quillon/stage";
+    struct Case {
+        const char* what;
+        std::map<std::string, int> statuses;
+        bool offline = false;
+    };
+    const Case cases[]{
+        {"a host in trouble", {{stage + "/segments.gz", 503}, {stage + "/segments.json", 503}}},
+        {"no packed copy, and the plain one in trouble", {{stage + "/segments.json", 500}}},
+        {"its batch in trouble", {{stage + "/batched/default.json", 502}}},
+        {"no network", {}, true},
+    };
+    options.application.launchLink = "quillon://debugTools?configsEnvironment=stage";
+    site[stage + "/segments.json"] = "[]";
+    site[stage + "/batched/default.json"] = ToJson(Batch{Hints(8, 1)});
+    for (const auto& [what, failing, offline] : cases) {
+        SCOPED_TRACE(what);
+        Launch();
+        statuses = failing;
+        Get<HttpClient>()->SetOnline(!offline);
+        std::vector<CompletionSource<>> popups;
+        Manager().RegisterErrorsObserver([&] { return popups.emplace_back().GetTask(); });
+
+        const auto load = StartLoad();
+        Step(10 * 60);
+        EXPECT_THAT(errors.Take(), AllOf(SizeIs(5), testing::Each(StartsWith("Error while loading configs."))));
+        ASSERT_THAT(popups, SizeIs(1));
+
+        statuses.clear();
+        Get<HttpClient>()->SetOnline(true);
+        popups[0].SetResult();
+        Await(load);
+        EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 8);
+    }
+}
+
 TEST_F(LoadingTest, ABadFileFailsTheAttemptWithAClearErrorUntilTheSiteIsMended) {
     struct Case {
         std::string url;

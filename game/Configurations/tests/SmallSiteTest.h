@@ -38,7 +38,10 @@ protected:
         requests.clear();
         for (const std::string host : {"configs.quillon.invalid", "storage.quillon.invalid"}) {
             Get<HttpClient>()->Serve(host, [this, host](const HostRequest& request) {
-                const auto file = site.find(requests.emplace_back("https://" + host + request.path));
+                const std::string& url = requests.emplace_back("https://" + host + request.path);
+                if (const auto status = statuses.find(url); status != statuses.end())
+                    return HttpResponse{.status = status->second};
+                const auto file = site.find(url);
                 return file == site.end() ? HttpResponse{.status = 404} : HttpResponse{.body = file->second};
             });
         }
@@ -60,6 +63,8 @@ protected:
 
     /// By address.
     std::map<std::string, std::string> site;
+    /// By address, answered in place of what `site` holds.
+    std::map<std::string, int> statuses;
     std::vector<std::string> requests;
 };
 

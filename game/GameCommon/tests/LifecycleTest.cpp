@@ -110,7 +110,7 @@ TEST_F(LifecycleTest, TheFirstSessionLastsForItsWholeRun) {
     EXPECT_EQ(session->TimeSinceStartup(), "12.5");
 }
 
-TEST_F(LifecycleTest, OnlyAnExactArgumentLeavesProductionContent) {
+TEST_F(LifecycleTest, OnlyAnExactArgumentLeavesProductionContentAndAnyOtherIsNamed) {
     struct Link final : IDebugMode {
         Arguments GetDebugModeArguments() override { return {}; }
         bool SometimeWasStartedFromDebugDeeplink() override { return false; }
@@ -121,13 +121,27 @@ TEST_F(LifecycleTest, OnlyAnExactArgumentLeavesProductionContent) {
         std::optional<std::string> profile;
     };
     const auto link = std::make_shared<Link>();
-    const std::pair<std::optional<std::string>, std::string> cases[]{
-        {"dev", "dev"}, {"Dev", "prod"}, {"preprod", "preprod"}, {std::nullopt, "prod"}};
-    for (const auto& [argument, folder] : cases) {
+    struct Case {
+        std::optional<std::string> argument;
+        std::string folder;
+        bool named = false;
+    };
+    const Case cases[]{
+        {"dev", "dev"}, {"Dev", "prod", true}, {"preprod", "preprod"}, {"", "prod", true}, {std::nullopt, "prod"}};
+    for (const auto& [argument, folder, named] : cases) {
+        SCOPED_TRACE(argument.value_or("none"));
         link->profile = argument;
         container.Instantiate<DlcProfileManager>(link)->Initialize();
         EXPECT_EQ(container.Resolve<RemoteLoadPathProvider>()->CdnUrl(),
                   "https://storage.quillon.invalid/dlc-" + folder + "/" + engine.GetApplication().Identifier());
+        const auto lines = errors.Take();
+        if (named) {
+            EXPECT_THAT(lines, ElementsAre(fmt::format(R"(The launch link's "dlc_profile" is ignored: "{}" is not )"
+                                                       R"("dev" or "preprod"; production is used instead)",
+                                                       *argument)));
+        } else {
+            EXPECT_THAT(lines, testing::IsEmpty());
+        }
     }
 }
 

@@ -90,7 +90,7 @@ TEST_F(GalleryTest, HangsTheFinishedPicturesNewestFirstWithAFillerToEvenTheLastL
     Screenshot("gallery");
 }
 
-TEST_F(GalleryTest, ATileWhosePictureFailsWaitsInItsLoadingStateUntilAnotherShowing) {
+TEST_F(GalleryTest, ATileWhosePictureFailsWaitsInItsLoadingStateAndAnotherShowingLoadsIt) {
     pictures->broken = {"owl_final"};
     Begin({{"fox", 100}, {"owl", 300}});
     const auto owl = Grid().FindTile("owl");
@@ -106,6 +106,30 @@ TEST_F(GalleryTest, ATileWhosePictureFailsWaitsInItsLoadingStateUntilAnotherShow
     StepFor(0.5s);
     EXPECT_EQ(Grid().FindTile("owl")->CurrentAnimationState(), LobbyPuzzleItemView::AnimationState::Idle);
     EXPECT_EQ(Grid().FindTile("owl")->GetNode().Find("Body/Elements")->Get<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(GalleryTest, ATileAsksAgainForItsPictureUntilItComesAndNotOnceItIsGone) {
+    pictures->broken = {"owl_final", "fox_final"};
+    Begin({{"fox", 100}, {"owl", 300}});
+    const auto asked = [this](const std::string& key) { return std::ranges::count(pictures->started, key); };
+    const auto owl = Grid().FindTile("owl");
+    StepFor(7s);
+    EXPECT_EQ(asked("owl_final"), 3) << "at 0, 2 and 6 seconds";
+    EXPECT_EQ(owl->CurrentAnimationState(), LobbyPuzzleItemView::AnimationState::Loading);
+
+    pictures->broken.erase("owl_final");
+    StepFor(8s);
+    EXPECT_EQ(asked("owl_final"), 4);
+    EXPECT_EQ(owl->CurrentAnimationState(), LobbyPuzzleItemView::AnimationState::Idle);
+    EXPECT_EQ(owl->GetNode().Find("Body/Elements")->Get<CanvasGroup>()->Alpha(), 1);
+    EXPECT_EQ(Grid().FindTile("fox")->CurrentAnimationState(), LobbyPuzzleItemView::AnimationState::Loading);
+
+    view->GetNode().Destroy();
+    const auto foxAsked = asked("fox_final");
+    StepFor(300s);
+    EXPECT_EQ(asked("fox_final"), foxAsked);
+    EXPECT_EQ(asked("owl_final"), 4);
+    errors.Take();
 }
 
 TEST_F(GalleryTest, WithNothingFinishedItSaysHowToFillIt) {

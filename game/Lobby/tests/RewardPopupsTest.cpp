@@ -1,16 +1,21 @@
 #include "engine/render/ArtLibrary.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/GameCommon/src/Infrastructure/Boosters/IBoosterHandlerService.h"
+#include "game/Lobby/src/Feature/Flow/LobbyPopUpQueue.h"
 #include "game/Lobby/src/Feature/NewPuzzles/LobbyReceiveNewPuzzlePopupView.h"
 #include "game/Lobby/src/Feature/NewPuzzles/ReceiveNewPuzzleParameters.h"
 #include "game/Lobby/src/Feature/PopupSteps/DailyPuzzlesReceiveAnimationCaller.h"
+#include "game/Lobby/src/Feature/PopupSteps/EarningHintAnimationCaller.h"
 #include "game/Lobby/src/Feature/Rewards/AnimationPopupData.h"
 #include "game/Lobby/src/Feature/Rewards/LevelCompletePopupData.h"
 #include "game/Lobby/src/Feature/Rewards/LobbyProgressRewardGiverData.h"
 #include "game/Lobby/src/Feature/Rewards/LobbyRewardPopupView.h"
+#include "game/Lobby/src/Infrastructure/Tutorial/GlobalLobbyTutorialModel.h"
 #include "game/Lobby/tests/LobbyModelsTest.h"
+#include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationParams.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 
@@ -96,24 +101,90 @@ TEST_F(RewardPopupsTest, AGiftIsGivenOnceWholeAndSavedAsReceivedInTheFrameOfItsG
     EXPECT_THAT(boosters->grants, ElementsAre(3));
 }
 
-TEST_F(RewardPopupsTest, ARefusedOrEmptyGiftClosesAtOnceAndSaysWhetherItWasRefused) {
+TEST_F(RewardPopupsTest, AnEmptyGiftClosesAtOnceAndOneThatCannotBeGivenSaysItIsKept) {
     struct Case {
         bool refuse;
+        bool written;
         std::vector<LobbyProgressRewardGiverItem> items;
         bool response;
     };
-    for (const auto& [refuse, items, response] :
-         {Case{true, {{.Amount = 2}}, false}, Case{false, {}, true}, Case{false, {{.Amount = 0}}, true}}) {
+    for (const auto& [refuse, written, items, response] :
+         {Case{true, true, {{.Amount = 2}}, false}, Case{false, false, {{.Amount = 2}}, false},
+          Case{false, true, {}, true}, Case{false, true, {{.Amount = 0}}, true}}) {
+        SCOPED_TRACE(testing::Message() << "refused: " << refuse << ", written: " << written
+                                        << ", items: " << items.size());
         boosters->refuse = refuse;
+        profile->written = written;
         profile->puzzles.receivedRewardsInfo.passedChapterId = 2;
         const auto closed =
             Open(NavigationRoutes::LobbyRewardPopup, LobbyProgressRewardGiverData{.Items = items, .Checkpoint = 6});
         StepFor(0.2s);
-        ASSERT_TRUE(closed.IsDone()) << "refused: " << refuse << ", items: " << items.size();
+        if (!response) {
+            ASSERT_FALSE(closed.IsDone()) << "a kept gift goes before it could be read";
+            StepFor(1.5s);
+            const auto view = View<LobbyRewardPopupView>();
+            ASSERT_TRUE(view);
+            EXPECT_EQ(view->GetNode().Find("Kept/Kept")->GetAllInChildren<quillon::Text>().front()->GetText(), "+2");
+            EXPECT_EQ(view->GetNode().Find("KeptNote")->Get<CanvasGroup>()->Alpha(), 1);
+            EXPECT_EQ(view->GetNode().Find("HintCounter")->GetAllInChildren<quillon::Text>().front()->GetText(), "0")
+                << "the counter moved for hints that were not given";
+            StepFor(3s);
+        }
+        ASSERT_TRUE(closed.IsDone());
         EXPECT_EQ(closed.Result().As<bool>(), response);
         EXPECT_EQ(profile->puzzles.receivedRewardsInfo.passedChapterId, 2);
         EXPECT_THAT(boosters->grants, IsEmpty());
     }
+}
+
+/// The journey's pass as the lobby plays it, with the gift's step alone.
+class OwedGiftTest : public RewardPopupsTest {
+protected:
+    void SetUp() override {
+        RewardPopupsTest::SetUp();
+        AddCheckpoint({"fox"});
+        AddCheckpoint({}, 3);
+        AddCheckpoint();
+        InitModels();
+        Win("fox", 1);
+        queue = container.Instantiate<LobbyPopUpQueue>();
+    }
+
+    void PlayPass() {
+        Await(queue->StartPopUpQueueAsync(
+            [this](bool) {
+                return LobbyPopUpQueue::Steps{std::make_shared<EarningHintAnimationCaller>(
+                    container.Resolve<GlobalLobbyTutorialModel>(), profile, container.Resolve<LobbyJourneyModel>(),
+                    container.Resolve<INavigation>(), nullptr, container.Resolve<LobbyProgressModel>())};
+            },
+            lobby.Token()));
+    }
+
+    std::vector<int> Owed() const { return *profile->puzzles.receivedRewardsInfo.owedGifts; }
+
+    std::shared_ptr<LobbyPopUpQueue> queue;
+    CancellationSource lobby;
+};
+
+TEST_F(OwedGiftTest, AGiftThatTheDiskRefusesIsOwedWhileTheJourneyMovesOnAndIsGivenOnceWhenItTakesIt) {
+    profile->written = false;
+    PlayPass();
+    EXPECT_EQ(Journey().GetProgressLevel(), 2) << "the journey waits for a gift that the disk refuses";
+    EXPECT_THAT(Owed(), ElementsAre(2));
+    EXPECT_THAT(boosters->grants, IsEmpty());
+
+    // Still refused: the owed gift is not shown again, and stays owed.
+    PlayPass();
+    EXPECT_THAT(Owed(), ElementsAre(2));
+    EXPECT_THAT(boosters->grants, IsEmpty());
+
+    profile->written = true;
+    PlayPass();
+    EXPECT_THAT(boosters->grants, ElementsAre(3));
+    EXPECT_THAT(Owed(), IsEmpty());
+    EXPECT_EQ(Journey().GetProgressLevel(), 2);
+    PlayPass();
+    EXPECT_THAT(boosters->grants, ElementsAre(3));
 }
 
 TEST_F(RewardPopupsTest, TheLevelsPieceLandsWhereItIsToldAndGoesWhenThePopupClosesEarly) {

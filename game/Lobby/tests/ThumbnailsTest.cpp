@@ -1,6 +1,7 @@
 
 #include "game/Lobby/src/Infrastructure/Thumbnails/ImageHelper.h"
 #include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleLoadService.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/PictureRetry.h"
 #include "game/Lobby/src/Infrastructure/Thumbnails/RectTransformHelper.h"
 #include "game/Lobby/tests/LobbyModelsTest.h"
 
@@ -8,8 +9,10 @@ namespace quillon {
 
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pointwise;
 using testing::SizeIs;
 using enum LobbyPuzzleDataStatus;
 
@@ -26,6 +29,18 @@ protected:
         return Levels().UpdatePuzzleImage(Levels().GetProgressData(Puzzle(id)), true);
     }
     LobbyPuzzleLoadService& Loader() { return Get<LobbyPuzzleLoadService>(); }
+
+    /// Asks for the thumbnail of "a" while it is missing, noting the game time of each attempt.
+    void KeepAskingForA(PictureRetry& retry) {
+        retry.Start(
+            [this] {
+                asked.push_back(loop.Now().count());
+                return Show("a");
+            },
+            [this] { return !Puzzle("a")->IsPrimaryContentLoaded(); });
+    }
+
+    std::vector<double> asked;
 };
 
 TEST_F(ThumbnailsTest, FourLoadAtOnceAndASecondRequestWaitsForTheFirst) {
@@ -63,6 +78,44 @@ TEST_F(ThumbnailsTest, FailedDownloadsBlockNoOtherAndLoadAtALaterTry) {
     Levels().UpdateNotLoadedPuzzles();
     EXPECT_EQ(Puzzle("a")->Status, PrimaryContentLoaded);
     EXPECT_EQ(Puzzle("b")->Status, None);
+}
+
+TEST_F(ThumbnailsTest, AMissingPictureIsAskedForLaterEachTimeUntilItComes) {
+    pictures->broken = {"a_pixel"};
+    const double start = loop.Now().count();
+    PictureRetry retry;
+    KeepAskingForA(retry);
+    StepFor(190s);
+    std::vector<double> expected{0, 2, 6, 14, 30, 62, 122, 182};
+    for (double& time : expected) time += start;
+    EXPECT_THAT(asked, Pointwise(DoubleNear(0.5), expected));
+    EXPECT_THAT(pictures->started, SizeIs(asked.size())) << "each attempt asks the content again";
+
+    pictures->broken.clear();
+    StepFor(60s);
+    EXPECT_EQ(Puzzle("a")->Status, PrimaryContentLoaded);
+    StepFor(300s);
+    EXPECT_THAT(asked, SizeIs(expected.size() + 1));
+}
+
+TEST_F(ThumbnailsTest, AskingForAPictureEndsWhenStoppedOrWithItsOwner) {
+    pictures->broken = {"a_pixel"};
+    PictureRetry stopped;
+    KeepAskingForA(stopped);
+    StepFor(3s);
+    stopped.Stop();
+    auto dying = std::make_unique<PictureRetry>();
+    KeepAskingForA(*dying);
+    StepFor(1s);
+    dying.reset();
+    StepFor(300s);
+    EXPECT_THAT(asked, SizeIs(3));
+
+    // Started again, it asks at once; a second start takes the place of the first.
+    KeepAskingForA(stopped);
+    KeepAskingForA(stopped);
+    StepFor(3s);
+    EXPECT_THAT(asked, SizeIs(6));
 }
 
 TEST_F(ThumbnailsTest, ACancelledLoadStoresNothingAndLeavesItsSuccessorAlone) {

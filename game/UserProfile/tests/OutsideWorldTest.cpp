@@ -20,6 +20,7 @@ using testing::IsEmpty;
 using testing::Key;
 using testing::Not;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class OutsideWorldTest : public LaunchTest {
 protected:
@@ -93,13 +94,18 @@ TEST_F(OutsideWorldTest, ALinksIdThatTheBackendWouldRefuseIsNamedAndIgnored) {
     Restart();
     const std::string player = *game->Profile().UserId();
     const std::string tooLong(257, 'x');
-    for (const std::string& argument : {"LoginId=" + tooLong, "environment=" + tooLong, std::string("environment=")}) {
-        const std::string key = argument.substr(0, argument.find('='));
+    // A sign-in id is shown no more than the device's.
+    const std::pair<std::string, std::string> cases[]{
+        {"LoginId=" + tooLong, R"("LoginId" is ignored: "xxxx****" is not an id of up to 256 bytes; the device's id)"},
+        {"environment=" + tooLong,
+         R"("environment" is ignored: ")" + tooLong.substr(0, 64) + R"("... is not a title id)"},
+        {"environment=", R"("environment" is ignored: "" is not a title id of 1 to 256 bytes; the production title)"},
+    };
+    for (const auto& [argument, line] : cases) {
         options.application.launchLink = "quillon://debugTools?" + argument;
         Restart();
-        EXPECT_EQ(game->Profile().UserId(), player) << key;
-        EXPECT_THAT(errors.Take(),
-                    ElementsAre(fmt::format("The launch link's \"{}\" is ignored: it must have 1 to 256 bytes", key)));
+        EXPECT_EQ(game->Profile().UserId(), player) << line;
+        EXPECT_THAT(errors.Take(), ElementsAre(StartsWith("The launch link's " + line)));
     }
     options.application.launchLink = "quillon://debugTools?LoginId=";
     Restart();

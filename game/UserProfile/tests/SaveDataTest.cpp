@@ -25,7 +25,8 @@ TEST(SaveData, StoredTextsKeepTheirForm) {
         R"("CommonCollectedPuzzles":["a"],"LimitedCollectedPuzzles":["b"],"DebtGrant":"c"},)"
         R"("dailyRewardAnalytics":{"isFeatureAvailable":true,"totalRewardDay":13}})");
     ExpectKept<GenericPuzzlesProgression>(
-        R"({"previousLevel":1,"currentLevel":2,"receivedRewardsInfo":{"passedChapterId":3},"puzzlesProgresses":[)"
+        R"({"previousLevel":1,"currentLevel":2,"receivedRewardsInfo":{"passedChapterId":3,"owedGifts":[4]},)"
+        R"("puzzlesProgresses":[)"
         R"({"puzzleId":"fox","isComplete":true,"unlockDateUnix":4,"lastPlayUnix":5,"completeUnix":6,)"
         R"("puzzleFinishUnix":7,"adToUnlockWatched":-1,"partLevelProgress":[{"levelId":"a","isComplete":true,)"
         R"("data":{"grid":null,"total":8},"totalLevelAttempts":9,"totalPlayerActions":10,"totalPlaytime":1.5}],)"
@@ -36,6 +37,7 @@ TEST(SaveData, StoredTextsKeepTheirForm) {
     EXPECT_EQ(ToJson(FromJson<InventoryTransaction>(R"({"transactionId":"10","creationDate":1,"items":[]})")),
               R"({"transactionId":"10","creationDate":1,"items":[],"grants":[]})");
     EXPECT_EQ(FromJson<DailyRewardProgression>(R"({"CurrentDay":2,"Debt":{"CollectedHints":3}})").DebtGrant, "");
+    EXPECT_TRUE(FromJson<RewardsInfo>(R"({"passedChapterId":3})").owedGifts.empty());
     EXPECT_EQ(ToJson(UserData::Default()), R"({"segmentName":null,"mediaSource":""})");
     EXPECT_FALSE(FromJson<SettingsData>(R"({"isSoundsOn":true})").isMusicOn);
     EXPECT_EQ(JsonDateTime::From(UtcTime(1s)).value, 116444736010000000);

@@ -1,13 +1,11 @@
 #include <csignal>
 
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include "engine/net/Gzip.h"
 #include "engine/net/curl/CurlClient.h"
 #include "services/backend/Protocol.h"
+#include "services/hosts/tests/RawConnection.h"
 #include "services/hosts/tests/ServicesTest.h"
 
 namespace quillon {
@@ -15,32 +13,23 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A client that sends the start of a request and then nothing more, as one that sends a byte a second seems for
-/// a while.
-class StalledClient {
+/// A `quillon-host` that speaks plain HTTP on a free port, with a new database.
+class PlainHost {
 public:
-    StalledClient(int port, std::string_view start) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        const bool connected = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        EXPECT_TRUE(connected && send(socket_, start.data(), start.size(), MSG_NOSIGNAL) == std::ssize(start));
+    explicit PlainHost(std::vector<std::string> arguments = {}) {
+        std::vector<std::string> command{QUILLON_HOST_PROGRAM, "--database", folder_ / "backend.sqlite", "--port", "0"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        process_.emplace(command);
+        port = *Url::Parse(process_->ReadLine().substr(std::string_view("Listening on ").size()))->port;
     }
-    StalledClient(const StalledClient&) = delete;
-    StalledClient& operator=(const StalledClient&) = delete;
-    ~StalledClient() { close(socket_); }
 
-    /// Whether the host has hung up on it by then.
-    bool CutOffWithin(std::chrono::milliseconds time) {
-        pollfd entry{.fd = socket_, .events = POLLIN};
-        char byte = 0;
-        while (poll(&entry, 1, static_cast<int>(time.count())) > 0) {
-            if (recv(socket_, &byte, 1, 0) <= 0) return true;
-        }
-        return false;
-    }
+    std::string Origin() const { return fmt::format("http://127.0.0.1:{}", port); }
+
+    int port = 0;
 
 private:
-    int socket_;
+    TempDir folder_;
+    std::optional<Process> process_;
 };
 
 class HostProgramTest : public LoopTest {
@@ -119,31 +108,152 @@ TEST(HostProgram, ListensOnLoopbackAndQuitsInOrder) {
 }
 
 TEST(HostProgram, CutsOffClientsThatAreSlowToSendAndAnswersTheRestMeanwhile) {
-    const TempDir folder;
-    Process plain({QUILLON_HOST_PROGRAM, "--database", folder / "backend.sqlite", "--port", "0", "--deadline", "0.3"});
-    const auto plainPort = *Url::Parse(plain.ReadLine().substr(std::string_view("Listening on ").size()))->port;
+    const PlainHost plain({"--deadline", "0.3"});
     const HostProcess secure({"--deadline", "0.3"});
     const int securePort = *Url::Parse(secure.Origin())->port;
 
     const std::pair<int, std::string> cases[] = {
-        {plainPort, "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n"},
-        {plainPort, "POST /api/GetTime HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 9\r\n\r\n{"},
+        {plain.port, "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n"},
+        {plain.port, "POST /api/GetTime HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 9\r\n\r\n{"},
         // A handshake whose first record never ends.
         {securePort, std::string("\x16\x03\x01\x02\x00\x01", 6)},
     };
     for (const auto& [port, start] : cases) {
         SCOPED_TRACE(start);
         // More than the host has cores, each of which once held a worker for as long as it lasted.
-        std::vector<std::unique_ptr<StalledClient>> stalled;
-        for (int i = 0; i < 64; ++i) stalled.push_back(std::make_unique<StalledClient>(port, start));
+        std::vector<std::unique_ptr<RawConnection>> stalled;
+        for (int i = 0; i < 64; ++i) stalled.push_back(std::make_unique<RawConnection>(port, start));
 
-        httplib::Client client(port == securePort ? secure.Origin() : fmt::format("http://127.0.0.1:{}", port));
+        httplib::Client client(port == securePort ? secure.Origin() : plain.Origin());
         client.set_ca_cert_path(secure.Certificate().c_str());
         client.set_read_timeout(5);
         const auto answer = client.Get("/ping");
         EXPECT_EQ(answer ? answer->status : -1, 200);
-        for (auto& each : stalled) EXPECT_TRUE(each->CutOffWithin(std::chrono::seconds(5)));
+        for (auto& each : stalled) EXPECT_TRUE(each->Read(5s).closed);
     }
+}
+
+TEST(HostProgram, HoldsACrowdOfIdleConnectionsTillTheirDeadlineWithoutKeepingOthersWaiting) {
+    constexpr auto Deadline = 2s;
+    const PlainHost plain({"--deadline", "2"});
+    const HostProcess secure({"--deadline", "2"});
+    for (const auto& origin : {plain.Origin(), secure.Origin()}) {
+        SCOPED_TRACE(origin);
+        const auto opened = std::chrono::steady_clock::now();
+        // More than a thread each could ever have served.
+        std::vector<std::unique_ptr<RawConnection>> idle;
+        for (int i = 0; i < 300; ++i) idle.push_back(std::make_unique<RawConnection>(*Url::Parse(origin)->port));
+
+        httplib::Client client(origin);
+        client.set_ca_cert_path(secure.Certificate().c_str());
+        client.set_read_timeout(5);
+        const auto answer = client.Get("/ping");
+        EXPECT_EQ(answer ? answer->status : -1, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - opened, Deadline / 2);
+        EXPECT_EQ(std::ranges::count_if(idle, [](auto& each) { return each->Read(0ms).closed; }), 0);
+
+        const auto cutOff = opened + Deadline + 1500ms;
+        for (auto& each : idle) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(cutOff - std::chrono::steady_clock::now());
+            const auto rest = each->Read(left);
+            EXPECT_TRUE(rest.closed);
+            EXPECT_EQ(rest.text, "");
+        }
+    }
+}
+
+TEST(HostProgram, TurnsAwayConnectionsPastItsLimitAtOnceUnread) {
+    const PlainHost host({"--connections", "16", "--deadline", "60"});
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 16; ++i) held.push_back(std::make_unique<RawConnection>(host.port));
+    EXPECT_EQ(RawConnection(host.port).StatusLine(5s), "HTTP/1.1 503 Service Unavailable");
+
+    // The places come free as the host sees the crowd hang up.
+    held.clear();
+    std::string status;
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         status != "HTTP/1.1 200 OK" && std::chrono::steady_clock::now() < end;) {
+        status = RawConnection(host.port, "GET /ping HTTP/1.1\r\n\r\n").StatusLine(5s);
+    }
+    EXPECT_EQ(status, "HTTP/1.1 200 OK");
+}
+
+TEST(HostProgram, RefusesAFaultyHeadAsSoonAsItIsRead) {
+    // A host that waited for more would answer only after the reading's time.
+    const PlainHost host({"--deadline", "60"});
+    // Just over the limit, with the head still open.
+    std::string flood = "GET /ping HTTP/1.1\r\n";
+    while (flood.size() <= 64 * 1024) flood += fmt::format("X-Filler-{}: {}\r\n", flood.size(), std::string(1000, 'a'));
+
+    const std::pair<std::string, std::string> cases[] = {
+        {flood, "431"},
+        {"POST /api/GetTime HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", "400"},
+        {"POST /api/GetTime HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n", "400"},
+        {"POST /api/GetTime HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n{}", "400"},
+        {"GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nJunk\r\n\r\n", "400"},
+        {"POST /api/GetTime HTTP/1.1\r\nContent-Length: 9437184\r\n\r\n", "413"},
+        {"POST /api/GetTime HTTP/1.1\r\nContent-Length: -1\r\n\r\n", "400"},
+    };
+    for (const auto& [request, status] : cases) {
+        SCOPED_TRACE(request.substr(0, 100));
+        EXPECT_THAT(RawConnection(host.port, request).StatusLine(5s), testing::StartsWith("HTTP/1.1 " + status + " "));
+    }
+}
+
+TEST(HostProgram, ServesASteadyReaderToTheEndAndCutsOffOneThatStops) {
+    const TempDir site;
+    // Far more than the system's buffers hold for a reader that takes nothing.
+    const std::string big(std::size_t{8} << 20U, 'q');
+    DiskFileSystem().Write(site / "big", big);
+    const std::vector<std::string> arguments{"--site", site.Path(), "--send-timeout", "0.5"};
+    const PlainHost plain(arguments);
+    const HostProcess secure(arguments);
+
+    for (const auto& origin : {plain.Origin(), secure.Origin()}) {
+        SCOPED_TRACE(origin);
+        httplib::Client client(origin);
+        client.set_ca_cert_path(secure.Certificate().c_str());
+        client.set_read_timeout(5);
+        client.set_socket_options([](int socket) {
+            const int small = 64 << 10;
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        });
+
+        // Some 1.25 MiB a second, in pieces well inside the send timeout, for longer than it lasts. A buffer of the
+        // system's own choosing, megabytes on loopback, would take longer than that to make room in at this pace.
+        constexpr std::size_t Piece = 64 << 10;
+        std::size_t got = 0;
+        const auto steady = client.Get("/big", [&](const char*, std::size_t count) {
+            if ((got + count) / Piece > got / Piece) std::this_thread::sleep_for(50ms);
+            got += count;
+            return true;
+        });
+        EXPECT_EQ(steady ? steady->status : -1, 200);
+        EXPECT_EQ(got, big.size());
+
+        got = 0;
+        const auto stalled = client.Get("/big", [&](const char*, std::size_t count) {
+            if (got == 0) std::this_thread::sleep_for(1500ms);
+            got += count;
+            return true;
+        });
+        EXPECT_FALSE(stalled);
+        EXPECT_LT(got, big.size());
+    }
+}
+
+TEST(HostProgram, QuitsAtOnceThoughConnectionsWaitForTheirRequests) {
+    const TempDir folder;
+    Process host({QUILLON_HOST_PROGRAM, "--database", folder / "backend.sqlite", "--port", "0", "--deadline", "60"});
+    const auto port = *Url::Parse(host.ReadLine().substr(std::string_view("Listening on ").size()))->port;
+    const RawConnection idle(port);
+    const RawConnection slow(port, "GET /ping HTTP/1.1\r\n");
+    // Once this is answered, the two before it have been taken in.
+    EXPECT_EQ(RawConnection(port, "GET /ping HTTP/1.1\r\n\r\n").StatusLine(5s), "HTTP/1.1 200 OK");
+    host.Signal(SIGTERM);
+    EXPECT_THROW(host.ReadLine(5s), std::exception);
+    EXPECT_EQ(host.Wait().status, 0);
 }
 
 }  // namespace

@@ -63,6 +63,44 @@ protected:
         });
     }
 
+    /// What the journey's gift showed while the lobby played its popups: what it held, whether it said that it was
+    /// kept for later, and the count of hints that it left.
+    struct GiftShown {
+        std::string amount;
+        bool kept = false;
+        std::string hints;
+    };
+
+    /// Plays the lobby's popups past any notice, watching the journey's gift.
+    GiftShown PlayPopupsWatchingTheGift(const std::string& shotOfKept = {}) {
+        GiftShown gift;
+        PlayPopups([&] {
+            if (CanPress("PlayOn")) Tap("PlayOn");
+            for (const VisibleNode& node : driver->Tree()) {
+                if (!node.text || node.path.find("/LobbyRewardPopup/") == std::string::npos) continue;
+                if (node.path.ends_with("/Amount")) gift.amount = *node.text;
+                if (*node.text == KeptNote && !std::exchange(gift.kept, true) && !shotOfKept.empty()) {
+                    StepFor(1s);
+                    Screenshot(shotOfKept);
+                }
+                if (node.path.find("/HintCounter/") != std::string::npos) gift.hints = *node.text;
+            }
+        });
+        return gift;
+    }
+
+    /// The hints of the journey's gifts and the start, leaving out the calendar's, which opens once enough levels are
+    /// won.
+    int JourneyHints() { return HintBalance() - DailyHintsGiven(); }
+
+    /// The level that the lobby's play button offers, by its label.
+    std::string Offered() {
+        const auto label = Find("Buttons/Play/Face/Row/Label");
+        return label && label->text ? *label->text : "";
+    }
+
+    static constexpr auto KeptNote = "Kept for you until the game can save again";
+
     std::vector<int> Finished() {
         std::vector<int> levels;
         for (int level = 1; level <= 4; ++level)
@@ -117,12 +155,16 @@ TEST_F(FullDiskTest, PlayGoesOnLosesNothingSavedAndSavesAgainOnceThereIsRoom) {
     OpenLevel(puzzle, ++won);
     ReadNotice("The disk is full", "PlayOn");
     WinLevel();
-    PlayPopups();
+    // The journey's gift waits for room for its transaction, and says so; the journey goes on meanwhile.
+    const GiftShown gift = PlayPopupsWatchingTheGift("gift-kept-on-a-full-disk");
+    EXPECT_TRUE(gift.kept);
+    EXPECT_EQ(gift.amount, "+1");
+    EXPECT_EQ(Offered(), "Level 3") << "the lobby offers the level that was won";
+    Screenshot("lobby-after-unsaved-win");
     EXPECT_EQ(notices, 1) << "a run of failed writes is told of once";
     EXPECT_EQ(Finished(), (std::vector{1, 2})) << "the game forgot what it could not save";
     EXPECT_EQ(Recorded("product").size(), records);
-    // The journey's gift waits for room for its transaction.
-    EXPECT_THAT(errors.Take(), Each(AnyOf(noRoom, HasSubstr("could not be given"))));
+    EXPECT_THAT(errors.Take(), Each(noRoom));
 
     // A launch on a full disk finds all that was saved, and nothing that was not.
     Quit();
@@ -133,8 +175,9 @@ TEST_F(FullDiskTest, PlayGoesOnLosesNothingSavedAndSavesAgainOnceThereIsRoom) {
     StepUntilOpen(NavigationRoutes::LobbyScene);
     PlayPopupsPastNotices();
     EXPECT_EQ(Finished(), std::vector{1});
+    EXPECT_EQ(Offered(), "Level 2");
     EXPECT_EQ(HintBalance(), hints);
-    EXPECT_THAT(errors.Take(), Each(AnyOf(noRoom, HasSubstr("could not be given"))));
+    EXPECT_THAT(errors.Take(), Each(noRoom));
 
     Empty();
     won = 1;
@@ -193,24 +236,41 @@ const std::string ReadOnlyFolder = std::generic_category().message(EROFS);
 TEST_F(SmallDiskTest, AFullDiskIsToldOfOncePlayGoesOnAndWhatItKeptIsWrittenAtQuitOnceThereIsRoom) {
     StartHavingWonOne();
 
+    const int hints = JourneyHints();
     disk->Fill();
     WatchNotices();
     OpenLevel(puzzle, ++won);
     ReadNotice("The disk is full", "PlayOn");
     WinLevel();
-    PlayPopupsPastNotices();
+    const GiftShown kept = PlayPopupsWatchingTheGift();
+    EXPECT_TRUE(kept.kept);
+    EXPECT_EQ(kept.amount, "+1");
+    EXPECT_EQ(Offered(), "Level 3");
     EXPECT_EQ(notices, 1) << "a run of failed writes is told of once";
     EXPECT_EQ(Finished(), (std::vector{1, 2}));
+    EXPECT_EQ(JourneyHints(), hints);
     EXPECT_THAT(Leftovers(), IsEmpty());
     ExpectOnlyErrorsOf(NoRoom);
 
-    // With room again, what the profile kept is written as the game quits, with no more play.
+    // With room again, what the profile kept is written as the game quits, with no more play, and the next start
+    // gives the gift that was owed.
     disk->Free();
     Quit();
     StartGame();
     StepUntilOpen(NavigationRoutes::LobbyScene);
-    PlayPopups();
+    const GiftShown given = PlayPopupsWatchingTheGift();
+    EXPECT_FALSE(given.kept);
+    EXPECT_EQ(given.hints, std::to_string(HintBalance())) << "the gift's counter tells the hints that the player has";
+    EXPECT_EQ(JourneyHints(), hints + 1);
     EXPECT_EQ(Finished(), (std::vector{1, 2}));
+    EXPECT_EQ(Offered(), "Level 3");
+
+    Quit();
+    StartGame();
+    StepUntilOpen(NavigationRoutes::LobbyScene);
+    EXPECT_EQ(PlayPopupsWatchingTheGift().amount, "") << "the owed gift came twice";
+    EXPECT_EQ(JourneyHints(), hints + 1);
+    EXPECT_EQ(Offered(), "Level 3");
 }
 
 TEST_F(SmallDiskTest, ALaunchOnAFullDiskEndsInTheNoticeAndGoesOnOnceThereIsRoom) {
@@ -239,25 +299,38 @@ TEST_F(SmallDiskTest, ALaunchOnAFullDiskEndsInTheNoticeAndGoesOnOnceThereIsRoom)
 
 TEST_F(SmallDiskTest, AFolderThatTurnsReadOnlyIsToldOfOnceAndPlayGoesOnToBeSavedLater) {
     StartHavingWonOne();
+    const int hints = JourneyHints();
 
     disk->MakeReadOnly();
     WatchNotices();
     OpenLevel(puzzle, ++won);
     ReadNotice("The game's folder can't be written", "PlayOn");
     WinLevel();
-    PlayPopupsPastNotices();
+    const GiftShown kept = PlayPopupsWatchingTheGift();
+    EXPECT_TRUE(kept.kept);
+    EXPECT_EQ(kept.amount, "+1");
+    EXPECT_EQ(Offered(), "Level 3");
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(Finished(), (std::vector{1, 2}));
     ExpectOnlyErrorsOf(ReadOnlyFolder);
 
+    // The next win that is written brings the owed gift.
     disk->MakeWritable();
-    WinNext();
+    OpenLevel(puzzle, ++won);
+    WinLevel();
+    const GiftShown given = PlayPopupsWatchingTheGift();
+    EXPECT_FALSE(given.kept);
+    EXPECT_EQ(given.hints, std::to_string(HintBalance())) << "the gift's counter tells the hints that the player has";
+    EXPECT_EQ(JourneyHints(), hints + 1);
     EXPECT_EQ(notices, 1);
+
     Quit();
     StartGame();
     StepUntilOpen(NavigationRoutes::LobbyScene);
-    PlayPopups();
+    EXPECT_EQ(PlayPopupsWatchingTheGift().amount, "") << "the owed gift came twice";
     EXPECT_EQ(Finished(), (std::vector{1, 2, 3}));
+    EXPECT_EQ(JourneyHints(), hints + 1);
+    EXPECT_EQ(Offered(), "Level 4");
 }
 
 }  // namespace

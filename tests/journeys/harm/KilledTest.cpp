@@ -9,8 +9,10 @@
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/InventoryItems.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
+#include "game/ProjectItems/src/Infrastructure/Rewards/DailyRewardCollection.h"
 #include "game/ProjectItems/src/Infrastructure/Settings/GameSettings.h"
 #include "game/UserProfile/src/Infrastructure/IUserProfile.h"
+#include "game/UserProfile/src/Infrastructure/Inventory/IInventoryLocalData.h"
 #include "game/UserProfile/src/Infrastructure/Profile/InsertedHeaderShape.h"
 #include "services/backend/sqlite/BackendStore.h"
 #include "tests/support/LongRun.h"
@@ -72,8 +74,6 @@ std::filesystem::path SiteOf(const std::filesystem::path& program) {
 struct Ledger {
     bool tutorialDone = false;
     int hintsSpent = 0;
-    /// Grants that a kill repeated (above 0) or missed (below), between the grant and the profile's note of it.
-    int grantsOff = 0;
     /// Level ids, as the last check found them finished or the player has since seen them finished.
     std::set<std::string> finished;
 };
@@ -89,9 +89,16 @@ struct Save {
     /// As the device counts them once start-up has sent its queue, and as the backend does then.
     int syncedHints = 0;
     int backendHints = 0;
-    /// What the rules give a save that has come so far, with no hint spent.
+    /// What the rules give a save that has come so far, with no hint spent, and in how many grants.
     int hintsOwed = 0;
-    std::vector<int> grants;
+    int grantsOwed = 0;
+    /// Hints that the calendar still owed when that game began, and once its lobby's popups were over.
+    int debtAtStart = 0;
+    int debt = 0;
+    /// Whether the checkpoint's gift was shown by that game, so that a kill had come before its grant was noted.
+    bool giftShown = false;
+    /// The tutorial's start balance has been queued, which comes just before the tutorial is noted as done.
+    bool startGranted = false;
 };
 
 struct Figures {
@@ -101,15 +108,17 @@ struct Figures {
     /// Finished levels looked for in a save, summed over the checks.
     int levelsChecked = 0;
     int hintChecks = 0;
-    int grantsRepeated = 0;
-    int grantsMissed = 0;
+    /// Grants of hints that the checked saves held by the rules, summed over the checks.
+    int grantsChecked = 0;
+    /// Restarts that found a grant still to make or to note: the calendar's debt, a checkpoint's gift, or the start
+    /// balance given while the tutorial is not yet done.
+    int grantsOwedAtStart = 0;
+    int startsBeforeTheTutorialsEnd = 0;
     /// Pieces on the field of a level in play, looked for in a save.
     int movesChecked = 0;
     int movesInHandLost = 0;
     int hintsInHandLost = 0;
     int winsInHandLost = 0;
-    /// One line for each grant that a kill repeated or missed.
-    std::vector<std::string> splits;
 };
 
 class KilledTest : public PlayJourney {
@@ -134,13 +143,17 @@ protected:
         options.headless->now = UtcTime(std::chrono::duration_cast<std::chrono::microseconds>(
             (Start + std::chrono::duration_cast<std::chrono::seconds>(played)).time_since_epoch()));
         Launch();
+        const auto profile = Get<IUserProfile>();
+        StepUntil("the profile", [&] { return profile->Inited(); });
+        Save save{.debtAtStart = profile->GetGenericData().dailyRewardProgression.Debt.CollectedHints};
+        const Subscription gifts = Get<INavigation>()->OnOpenWindowHandler.Subscribe(
+            [&](const Route& route) { save.giftShown |= route == NavigationRoutes::LobbyRewardPopup; });
         FinishStartUp();
         StepUntil("the lobby or the tutorial", [this] {
             return (IsOpen(NavigationRoutes::LobbyScene) || IsOpen(NavigationRoutes::TutorialGameplay)) &&
                    !IsOpen(NavigationRoutes::LevelLoadingPopup);
         });
-        const auto profile = Get<IUserProfile>();
-        Save save{.tutorialDone = profile->GetGenericData().isTutorialCompleted};
+        save.tutorialDone = profile->GetGenericData().isTutorialCompleted;
         // Start-up sends what the device had queued; what the lobby's popups grant waits for the next level's end.
         const auto sync = Get<IBoosterSynchronizationManager>();
         StepUntil("the hints' synchronisation", [&] { return sync->IsSynchronized.Value(); });
@@ -157,11 +170,13 @@ protected:
             }
         }
         save.hints = HintBalance();
-        const int start = save.tutorialDone ? Get<GameSettings>()->hintStartBalance : 0;
-        const Owed owed = OwedFor(static_cast<int>(save.finished.size()));
-        save.hintsOwed = start + owed.hints + DailyHintsGiven();
-        save.grants = GrantSizes();
-        save.grants.push_back(start);
+        save.debt = profile->GetGenericData().dailyRewardProgression.Debt.CollectedHints;
+        save.startGranted = Get<IInventoryLocalData>()->HasGrant("tutorial start balance");
+        const bool started = save.tutorialDone || save.startGranted;
+        const int finished = static_cast<int>(save.finished.size());
+        save.hintsOwed =
+            (started ? Get<GameSettings>()->hintStartBalance : 0) + OwedFor(finished).hints + DailyHintsGiven();
+        save.grantsOwed = static_cast<int>(started) + CheckpointGrants(finished) + DayGrants();
 
         const std::string player = profile->UserId().value_or("");
         Quit();
@@ -172,29 +187,34 @@ protected:
         return save;
     }
 
-    /// The sizes of the hint grants that the rules make: journey checkpoints and calendar days.
-    std::vector<int> GrantSizes();
-};
-
-std::vector<int> KilledTest::GrantSizes() {
-    std::vector<int> sizes;
-    int before = 0;
-    for (int passed = 0; passed < 200; ++passed) {
-        const int owed = OwedFor(passed).hints;
-        if (owed != before) sizes.push_back(owed - before);
-        before = owed;
+    /// The journey's checkpoints that have given hints to a save with so many levels won.
+    int CheckpointGrants(int passedLevels) {
+        int grants = 0;
+        for (int passed = 1; passed <= passedLevels; ++passed)
+            grants += OwedFor(passed).hints > OwedFor(passed - 1).hints;
+        return grants;
     }
-    return sizes;
-}
+
+    /// The calendar's days collected that give hints.
+    int DayGrants() {
+        const int collected = Get<IUserProfile>()->GetGenericData().dailyRewardProgression.CurrentDay;
+        int grants = 0;
+        int day = 0;
+        for (const auto& row : *Get<DailyRewardCollection>()) grants += day++ < collected && row->rewardHints > 0;
+        return grants;
+    }
+};
 
 void Report(const Figures& figures, const Ledger& ledger) {
     fmt::print(
         "{} kills ({} before the lobby), {} restarts reached the lobby or the tutorial, {} finished levels ({} "
-        "different), {} placed pieces and {} hint balances checked, {} hints spent; a grant split by a kill: {} "
-        "repeated, {} missed; in hand and lost: {} moves, {} hint presses, {} wins\n",
+        "different), {} placed pieces and {} hint balances checked, {} hints spent, {} grants of hints checked; {} "
+        "restarts found a grant still owed, {} of them the start balance given before the tutorial's end; in hand "
+        "and lost: {} moves, {} hint presses, {} wins\n",
         figures.kills, figures.killsBeforeTheLobby, figures.restartsReached, figures.levelsChecked,
-        ledger.finished.size(), figures.movesChecked, figures.hintChecks, ledger.hintsSpent, figures.grantsRepeated,
-        figures.grantsMissed, figures.movesInHandLost, figures.hintsInHandLost, figures.winsInHandLost);
+        ledger.finished.size(), figures.movesChecked, figures.hintChecks, ledger.hintsSpent, figures.grantsChecked,
+        figures.grantsOwedAtStart, figures.startsBeforeTheTutorialsEnd, figures.movesInHandLost,
+        figures.hintsInHandLost, figures.winsInHandLost);
     std::fflush(stdout);
 }
 
@@ -269,30 +289,31 @@ TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
             figures.movesInHandLost += inPlay->inHand && !kept.contains(*inPlay->inHand);
         }
 
-        // The hints: what the rules owe, less what was spent, give or take one grant that a kill split.
+        // The hints: what the rules owe, less what was spent. A grant is made once its note is in the save, and is
+        // never made twice, so a kill may only leave one to be made or noted by the next start. All the kill may take
+        // is a hint pressed whose count had not been seen to go down.
         EXPECT_EQ(save.backendHints, save.syncedHints) << "the backend, once start-up has sent the device's changes";
-        int off = save.hints - (save.hintsOwed - ledger.hintsSpent) - ledger.grantsOff;
+        EXPECT_EQ(save.debt, 0) << "the calendar's hints are still owed after the start";
+        int off = save.hints - (save.hintsOwed - ledger.hintsSpent);
         if (off == -1 && player.HintInHand()) {
             ++ledger.hintsSpent;
             off = 0;
         } else if (off == 0 && player.HintInHand()) {
             ++figures.hintsInHandLost;
         }
-        if (off != 0 && std::ranges::count(save.grants, std::abs(off)) > 0) {
-            ++(off > 0 ? figures.grantsRepeated : figures.grantsMissed);
-            figures.splits.push_back(fmt::format(
-                "run {}: {:+} hints, {} on the device, {} owed, {} spent, {} levels, tutorial {}", life + 1, off,
-                save.hints, save.hintsOwed, ledger.hintsSpent, save.finished.size(), save.tutorialDone));
-            ledger.grantsOff += off;
-            off = 0;
-        }
-        EXPECT_EQ(off, 0) << "hints off the ledger, with " << save.hints << " on the device";
+        EXPECT_EQ(off, 0) << "hints off the ledger, with " << save.hints << " on the device, " << save.hintsOwed
+                          << " owed in " << save.grantsOwed << " grants, " << ledger.hintsSpent << " spent, "
+                          << save.finished.size() << " levels, the tutorial "
+                          << (save.tutorialDone ? "done" : "not done");
+        figures.grantsChecked += save.grantsOwed;
+        const bool startEarly = save.startGranted && !save.tutorialDone;
+        figures.grantsOwedAtStart += save.debtAtStart > 0 || save.giftShown || startEarly;
+        figures.startsBeforeTheTutorialsEnd += startEarly;
         ++figures.hintChecks;
         if (HasFailure()) break;
         if (figures.kills % 10 == 0) Report(figures, ledger);
     }
     Report(figures, ledger);
-    for (const std::string& split : figures.splits) fmt::print("{}\n", split);
 }
 
 /// Hints as a game started on a copy of a save finds them, once its lobby has paid and played what it owes.

@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include "game/GameCommon/src/Infrastructure/Levels/LevelProgressHelper.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Lobby/src/Infrastructure/Debug/LobbyCheatModel.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/LobbyPuzzleLoadService.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/PictureRetry.h"
 #include "game/ProjectItems/src/Infrastructure/Puzzles/PuzzleCollection.h"
 #include "tests/journeys/StartUpJourney.h"
 
@@ -59,6 +63,21 @@ protected:
         Screenshot(std::string("gallery-opening-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         StepFor(1s);
     }
+
+    /// Of the errors since the last look, those of final pictures that could not be downloaded. The save's upload
+    /// fails too while the network is down.
+    std::ptrdiff_t FailedFinalPictures() {
+        return std::ranges::count_if(errors.Take(), [](const std::string& line) {
+            return line.find("_final.png could not be downloaded") != std::string::npos;
+        });
+    }
+
+    /// The tiles in sight that show a picture.
+    int ShownPictures() {
+        return static_cast<int>(std::ranges::count_if(driver->Tree(), [](const VisibleNode& node) {
+            return node.path.ends_with("/Preview") && node.sprite && node.rect.min.y >= 0 && node.rect.max.y <= 960;
+        }));
+    }
 };
 
 TEST_F(GalleryTest, TheGalleryTabShowsTheFinishedPicturesAndTheLibraryTabClosesIt) {
@@ -113,6 +132,42 @@ TEST_F(GalleryTest, AnEmptyGallerySaysHowToFillIt) {
     Tap("Settings");
     StepUntilOpen(NavigationRoutes::SettingPopup);
     EXPECT_TRUE(IsOpen(NavigationRoutes::LobbyGallery));
+}
+
+TEST_F(GalleryTest, PicturesThatFailedOfflineComeOnceTheNetworkIsBackWhileTheGalleryStaysOpen) {
+    Finish(3);
+    // The finished pictures are let go, and cannot be fetched again while the network is down.
+    LobbyPuzzleLoadService::UnloadResources(Get<LobbyLevelsModel>()->PuzzlesComplete(), false, true);
+    ASSERT_GT(std::filesystem::remove_all(dataFolder / "device" / "content"), 0);
+    driver->SetNetworkUp(false);
+    OpenGallery();
+    EXPECT_EQ(ShownPictures(), 0);
+    EXPECT_EQ(FailedFinalPictures(), 3);
+    StepFor(PictureRetry::LongestWait);
+    EXPECT_GT(FailedFinalPictures(), 3) << "asked again";
+
+    // A closed gallery asks no more.
+    Tap("LibraryTab");
+    StepFor(0.5s);
+    ASSERT_FALSE(IsOpen(NavigationRoutes::LobbyGallery));
+    errors.Take();
+    StepFor(2 * PictureRetry::LongestWait);
+    EXPECT_EQ(FailedFinalPictures(), 0);
+
+    // Asked for on opening and 2 s later, the pictures are asked for next 4 s after that.
+    OpenGallery();
+    StepFor(3s);
+    Screenshot("gallery-pictures-offline");
+    EXPECT_EQ(ShownPictures(), 0);
+    errors.Take();
+    driver->SetNetworkUp(true);
+    StepFor(1s);
+    EXPECT_EQ(ShownPictures(), 0);
+    StepUntil("the pictures", [this] { return ShownPictures() == 3; });
+    StepFor(1s);
+    Screenshot("gallery-pictures-came-later");
+    EXPECT_EQ(FailedFinalPictures(), 0);
+    for (const auto& puzzle : Get<LobbyLevelsModel>()->PuzzlesComplete()) EXPECT_TRUE(puzzle->FinalSprite);
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ struct RefusingBoosters : IBoosterHandlerService, TaskOwner {
     Task<BoosterInfo> None(std::string id) { co_return BoosterInfo{.ID = std::move(id)}; }
 };
 
-TEST_F(JourneyRewardsTest, ARefusedGiftStopsTheJourneyUntilItIsGiven) {
+TEST_F(JourneyRewardsTest, ARefusedGiftIsOwedWhileTheJourneyMovesOnAndIsGivenOnceAtTheNextStart) {
     SaveWon({{"sailboat", 2}});
     const int hints = HintBalance();
     const Owed owed = OwedFor(2);
@@ -232,8 +232,11 @@ TEST_F(JourneyRewardsTest, ARefusedGiftStopsTheJourneyUntilItIsGiven) {
     };
     StartPastTutorial();
     PlayPopups();
-    EXPECT_LT(Checkpoint(), owed.checkpoint);
-    EXPECT_THAT(errors.Take(), ElementsAre(testing::HasSubstr("could not be given")));
+    EXPECT_EQ(Checkpoint(), owed.checkpoint);
+    EXPECT_EQ(HintBalance(), hints);
+    EXPECT_THAT(*Get<IUserProfile>()->GetGenericPuzzlesProgression().receivedRewardsInfo.owedGifts,
+                ElementsAre(owed.checkpoint));
+    EXPECT_THAT(errors.Take(), IsEmpty());
 
     Quit();
     extraBindings = {};

@@ -19,10 +19,12 @@
 namespace quillon {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 /// Writes down what it is asked to show.
 class RecordingAds final : public IAdvertisement,
@@ -113,11 +115,20 @@ protected:
 };
 
 TEST_F(DebugPanelTest, WithoutTheLinkThereIsNoPanelToOpen) {
-    for (const char* link : {"", "quillon://debugTools?debug_panel=Enabled", "quillon://debugTools?debug_panel=on",
-                             "quillon://debugTools?skipCDN=1"}) {
+    const std::pair<const char*, const char*> cases[]{
+        {"", nullptr},
+        {"quillon://debugTools?debug_panel=Enabled", R"("Enabled" is not "enabled")"},
+        {"quillon://debugTools?debug_panel=on", R"("on" is not "enabled")"},
+        {"quillon://debugTools?skipCDN=1", nullptr},
+    };
+    for (const auto& [link, named] : cases) {
         SCOPED_TRACE(link);
         options.application.launchLink = *link ? std::optional<std::string>(link) : std::nullopt;
         StartPastTutorial();
+        if (named) {
+            EXPECT_THAT(errors.Take(), ElementsAre(AllOf(StartsWith("The launch link's \"debug_panel\" is ignored"),
+                                                         HasSubstr(named))));
+        }
         EXPECT_FALSE(Get<IDebugPanelProvider>()->IsInitialized());
         EXPECT_FALSE(Console().IsInitialized());
         EXPECT_THAT(Console().Entries(), IsEmpty());

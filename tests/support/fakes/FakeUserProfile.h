@@ -26,7 +26,7 @@ public:
     void SetUpdatedUserData(const UpdatedUserData& section) override { updatedUser = section; }
 
     Subscription HoldWrites() override { return {}; }
-    Task<bool> WrittenAsync() override { return CompletedTask(true); }
+    Task<bool> WrittenAsync() override { return CompletedTask(written); }
 
     Task<> Initialize(CancellationToken) override { return {}; }
     Task<> UploadCachedData() override { return {}; }
@@ -34,6 +34,8 @@ public:
     bool inited = true;
     bool testUser = false;
     bool newlyCreated = false;
+    /// False for a disk that refuses what is set.
+    bool written = true;
     GenericData generic;
     UserData user;
     GenericPuzzlesProgression puzzles;

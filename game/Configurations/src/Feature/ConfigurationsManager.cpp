@@ -4,7 +4,9 @@
 #include "engine/core/TypeName.h"
 #include "engine/net/Url.h"
 #include "engine/tasks/Waits.h"
+#include "game/Configurations/src/Feature/Loading/ZippedJson.h"
 #include "game/Configurations/src/Infrastructure/Consumers/ConfigurationJsonConsumer.h"
+#include "game/Helpers/src/Infrastructure/IgnoredArgument.h"
 
 namespace quillon {
 namespace {
@@ -22,8 +24,8 @@ std::string ChooseEnvironment(IDebugMode& debugMode) {
         PercentEncode(*environment) == *environment) {
         return *environment;
     }
-    log::Error("The launch link's \"{}\" is ignored: it must be a folder name of letters, digits and \"-._~\"",
-               EnvironmentKey);
+    LogIgnoredArgument(EnvironmentKey, *environment, "a folder name of letters, digits and \"-._~\"",
+                       "\"prod\" is used instead");
     return ProductionEnvironment;
 }
 
@@ -63,8 +65,10 @@ Task<> ConfigurationsManager::LoadCollections(std::string currentSegment, std::s
             KeepVersions();
         } catch (const std::exception& error) {
             if (token.IsCancelled()) co_return;
-            log::Error("Error while loading configs.\nError:\n{}", error.what());
-            failed = true;
+            if (!LeaveMissingEdition(error)) {
+                log::Error("Error while loading configs.\nError:\n{}", error.what());
+                failed = true;
+            }
         }
         if (failed) co_await RecoverFromFailure();
         loader_->CleanupCache();
@@ -87,6 +91,14 @@ std::string ConfigurationsManager::BaseAddress() const {
     const auto& host =
         debugMode_->GetDebugModeArgument("skipCDN") ? addresses_->contentStorage : addresses_->configuration;
     return fmt::format("{}/configs/{}/{}", host, application_->Identifier(), environment_);
+}
+
+bool ConfigurationsManager::LeaveMissingEdition(const std::exception& error) {
+    if (environment_ == ProductionEnvironment || dynamic_cast<const MissingFileError*>(&error) == nullptr) return false;
+    log::Error("The launch link's \"{}\" is ignored: the site has no edition \"{}\" ({}); \"{}\" is used instead",
+               EnvironmentKey, environment_, error.what(), ProductionEnvironment);
+    environment_ = ProductionEnvironment;
+    return true;
 }
 
 Task<> ConfigurationsManager::RecoverFromFailure() {

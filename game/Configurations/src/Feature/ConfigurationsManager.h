@@ -26,6 +26,9 @@ public:
 
 private:
     std::string BaseAddress() const;
+    /// Whether `error` says that the site has no such edition as the launch link's, which is no lost connection. If
+    /// so, production is what this and every later load asks for.
+    bool LeaveMissingEdition(const std::exception& error);
     Task<> RecoverFromFailure();
     void AssignConfigsToCollections(const ConfigsLoader::Configuration& configuration);
     void KeepVersions();
@@ -34,7 +37,8 @@ private:
     std::shared_ptr<IDebugMode> debugMode_;
     std::shared_ptr<ServiceAddresses> addresses_;
     std::shared_ptr<IApplication> application_;
-    /// The edition of the configuration: the launch link's, else production.
+    /// The edition of the configuration: the launch link's, else production, which also takes the place of one
+    /// that the site turns out not to have.
     std::string environment_;
     std::shared_ptr<ConfigsLoader> loader_;
 

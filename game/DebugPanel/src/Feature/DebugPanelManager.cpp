@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "game/DebugPanel/src/Feature/Cheats/GameplayCheat.h"
+#include "game/Helpers/src/Infrastructure/IgnoredArgument.h"
 
 namespace quillon {
 
@@ -12,7 +13,11 @@ void DebugPanelManager::InitDebugPanel() {
     if (isInitialized_) return;
     const auto arguments = debugMode_->GetDebugModeArguments();
     const auto value = arguments.find(DebugModeKey);
-    if (value == arguments.end() || value->second != "enabled") return;
+    if (value == arguments.end()) return;
+    if (value->second != EnabledValue) {
+        LogIgnoredArgument(DebugModeKey, value->second, "\"enabled\"", "the game has no options panel");
+        return;
+    }
 
     console_->Initialize();
     InitializeCheats();

@@ -18,6 +18,8 @@ class GameplayCheat;
 class DebugPanelManager final : public IDebugPanelProvider, public IDisposable {
 public:
     static constexpr auto DebugModeKey = "debug_panel";
+    /// The one value that switches the panel on, exactly.
+    static constexpr auto EnabledValue = "enabled";
 
     DebugPanelManager(std::shared_ptr<IDebugMode> debugMode, std::shared_ptr<OptionsConsole> console,
                       std::vector<std::shared_ptr<IDebugCheat>> cheats)

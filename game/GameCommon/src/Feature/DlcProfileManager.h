@@ -7,6 +7,7 @@
 #include "engine/inject/Lifecycle.h"
 #include "game/Dlc/src/Infrastructure/RemoteLoadPathProvider.h"
 #include "game/Helpers/src/Infrastructure/IDebugMode.h"
+#include "game/Helpers/src/Infrastructure/IgnoredArgument.h"
 
 namespace quillon {
 
@@ -25,7 +26,11 @@ private:
 
     static Profiles GetRelevantProfile(const std::optional<std::string>& marker) {
         if (marker == "dev") return Profiles::Dev;
-        return marker == "preprod" ? Profiles::PreProd : Profiles::Prod;
+        if (marker == "preprod") return Profiles::PreProd;
+        if (marker) {
+            LogIgnoredArgument(ProfileArgument, *marker, "\"dev\" or \"preprod\"", "production is used instead");
+        }
+        return Profiles::Prod;
     }
 
     std::shared_ptr<IDebugMode> debugMode_;

@@ -40,9 +40,11 @@ Task<bool> LobbyProgressRewardGiver::GiveRewardToUserAsync(LobbyProgressRewardGi
     if (amount >= 1) {
         // The gift is owed for the win that reached the checkpoint: it is not given before the save holds that win,
         // and under the checkpoint's grant, so that a game stopped before the mark below cannot give it again.
-        if (!co_await userProfile_->WrittenAsync()) co_return false;
-        if (!co_await boosterHandlerService_->GiveHintsAsync(amount, std::move(source), GrantOf(data.Checkpoint)))
+        if (!co_await userProfile_->WrittenAsync() ||
+            !co_await boosterHandlerService_->GiveHintsAsync(amount, std::move(source), GrantOf(data.Checkpoint))) {
+            co_await ShowKeptAsync(amount, hints.front().AnimationStartPosition);
             co_return false;
+        }
         MarkCheckpointReceived(data.Checkpoint);
         rewards[RewardType::Hint] = amount;
         view_->AnimatedHint().Initialize(oldHintsCount);
@@ -55,8 +57,24 @@ Task<bool> LobbyProgressRewardGiver::GiveRewardToUserAsync(LobbyProgressRewardGi
 void LobbyProgressRewardGiver::MarkCheckpointReceived(int checkpoint) const {
     if (checkpoint == 0) return;
     auto progression = userProfile_->GetGenericPuzzlesProgression();
-    progression.receivedRewardsInfo.passedChapterId = checkpoint;
+    // An owed gift's checkpoint is behind the journey, which has noted its own already.
+    if (std::erase(*progression.receivedRewardsInfo.owedGifts, checkpoint) == 0)
+        progression.receivedRewardsInfo.passedChapterId = checkpoint;
     userProfile_->SetGenericPuzzlesProgression(progression);
+}
+
+Task<> LobbyProgressRewardGiver::ShowKeptAsync(int amount, Vec2 startPosition) {
+    const Handle<LobbyRewardPopupView> view = view_;
+    const std::string description = "+" + std::to_string(amount);
+    const std::string_view spriteKey = LobbyRewardSprites::GetRewardSprite(RewardType::Hint);
+    const Task<> gift = view->GiftAnimator().RunAnimationAsync(
+        {.callbacks = {{"giftSound", [audio = audioManager_] { audio->PlaySound(AudioParams::GiftBox); }}},
+         .spawnPosition = startPosition});
+    const Task<> kept = view->KeptAnimator().RunAnimationAsync(
+        {.overridenPropertiesKeys = {{"hintText", steps::TextConfig{description}}},
+         .itemSprite = spriteKey.empty() ? Sprite() : view->GetNode().GetScene().Art().GetSprite(spriteKey),
+         .rewardDescription = description});
+    co_await WhenAll({gift, kept});
 }
 
 Task<> LobbyProgressRewardGiver::StartRewardAnimationAsync(Rewards rewards, Vec2 startPosition, int oldHintsCount) {

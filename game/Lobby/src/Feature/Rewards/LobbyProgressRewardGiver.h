@@ -31,15 +31,17 @@ public:
     /// Once all of the gift has been played.
     Event<> OnAnimationCompleted;
 
-    /// Ends when the gift has been played, or at once when there is nothing to give or the grant was refused. False
-    /// only for a refusal: then nothing was given and nothing is played.
+    /// Ends when the gift has been played, or at once when there is nothing to give. False only for a gift that could
+    /// not be given, which is shown as kept: then nothing was given, and its checkpoint is not marked.
     Task<bool> Initialize(Handle<LobbyRewardPopupView> view, LobbyProgressRewardGiverData data, std::string source);
 
 private:
     using Rewards = std::map<RewardType, int>;
 
     Task<bool> GiveRewardToUserAsync(LobbyProgressRewardGiverData data, std::string source);
+    /// As received, or no longer owed.
     void MarkCheckpointReceived(int checkpoint) const;
+    Task<> ShowKeptAsync(int amount, Vec2 startPosition);
     Task<> StartRewardAnimationAsync(Rewards rewards, Vec2 startPosition, int oldHintsCount);
     Task<> RunScriptableAnimationAsync(RewardType rewardType, int amount, Vec2 startPosition, int newHintsCount);
 

@@ -27,6 +27,7 @@ Task<> LobbyRewardPopupPresenter::OnClose() {
     if (PopupView()) {
         PopupView()->GiftAnimator().StopAnimation(true);
         PopupView()->RewardAnimator().StopAnimation(true);
+        PopupView()->KeptAnimator().StopAnimation(true);
     }
     return PopupPresenter::OnClose();
 }

@@ -7,7 +7,7 @@
 namespace quillon {
 
 /// Takes a `LobbyProgressRewardGiverData` under "Parameters", gives it and plays it. It closes by itself, with
-/// false when the grant was refused, and true otherwise.
+/// false when the gift could not be given (and was shown as kept), and true otherwise.
 class LobbyRewardPopupPresenter final : public PopupPresenter<LobbyRewardPopupView> {
 public:
     LobbyRewardPopupPresenter(std::shared_ptr<IPopupsViewsSpawner> popupsViewsSpawner,

@@ -8,7 +8,8 @@
 namespace quillon {
 
 /// Opens a checkpoint's gift, and flies what was in it to a counter of hints. The gift's animator has the moment
-/// "giftSound"; the reward's the text "hintText" and the moments "hintAppear" and "hintRemove".
+/// "giftSound"; the reward's the text "hintText" and the moments "hintAppear" and "hintRemove". A gift that cannot be
+/// given yet is shown by the kept animator instead, with the text "hintText", over a note that it is kept.
 class LobbyRewardPopupView final : public BaseView, public IPopupView<> {
 public:
     static constexpr auto Key = "Popups/LobbyRewardPopup";
@@ -16,6 +17,7 @@ public:
     struct Parts {
         Handle<ScriptableAnimator> giftAnimator;
         Handle<ScriptableAnimator> rewardAnimator;
+        Handle<ScriptableAnimator> keptAnimator;
         Handle<quillon::AnimatedHint> animatedHint;
         /// Where the counter slides to while it catches the reward.
         Handle<Node> hintMoveTo;
@@ -25,6 +27,7 @@ public:
 
     ScriptableAnimator& GiftAnimator() const { return *parts_.giftAnimator; }
     ScriptableAnimator& RewardAnimator() const { return *parts_.rewardAnimator; }
+    ScriptableAnimator& KeptAnimator() const { return *parts_.keptAnimator; }
     quillon::AnimatedHint& AnimatedHint() const { return *parts_.animatedHint; }
 
     void PlayHintAppearing() const { parts_.animatedHint->PlayHintAppearing(parts_.hintMoveTo->AnchoredPosition()); }

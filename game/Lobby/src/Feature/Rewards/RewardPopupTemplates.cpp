@@ -107,6 +107,44 @@ std::vector<BaseAnimationConfig> RewardSteps(const BezierPathConfig& path,
             {"Backdrop", steps::OuterFadeConfig{backdrop, DimmerAlpha, 0}, 2.45s, 0.35s}};
 }
 
+/// A reward that the disk would not take yet: what it holds, shown above the note that says it is kept.
+Handle<IScriptableAnimatedItem> BuildKeptReward(Node& root) {
+    root.Place({.size = Vec2(300)});
+    root.Add<CanvasGroup>(CanvasGroup::Options{.alpha = 0, .blocksRaycasts = false});
+    theme::Panel(root, Placement::Fill(), {"Disc", Card, Corners::Round});
+    const auto icon = root.AddChild("Icon", {.size = Vec2(150), .offset = {0, 40}})
+                          ->Add<Image>(Image::Options{.color = Coral, .keepAspect = true, .raycastTarget = false});
+    const auto label =
+        theme::Label(root, {.name = "Amount", .font = theme::fonts::Numbers, .size = 64, .color = Ink, .wrap = false},
+                     {.size = {240, 84}, .anchor = Anchor::Bottom, .offset = {0, 22}});
+    return root.Add<ScriptableAnimatedItem>(ScriptableAnimatedItem::Parts{
+        .image = icon, .rewardDescriptionText = label, .components = {{"Kept", root}, {"Label", label->GetNode()}}});
+}
+
+std::vector<BaseAnimationConfig> KeptSteps(const Handle<Node>& point,
+                                           const Handle<OuterScriptableAnimatedItem>& backdrop,
+                                           const Handle<OuterScriptableAnimatedItem>& note) {
+    return {flights::PlaceAt("Kept", point),
+            {"Backdrop", steps::OuterFadeConfig{backdrop, 0, DimmerAlpha}, 0s, 0.3s},
+            {"Label", steps::TextConfig{"+1"}, 0.7s, 0s, "hintText", true},
+            {"Kept", FloatConfig{0, 1}, 0.7s, 0.25s},
+            {"Kept", ScaleConfig{Vec2(0.6F), Vec2(1)}, 0.7s, 0.35s},
+            {"Note", steps::OuterFadeConfig{note, 0, 1}, 0.9s, 0.3s},
+            // Long enough to be read.
+            {"Kept", FloatConfig{1, 0}, 3.9s, 0.3s},
+            {"Note", steps::OuterFadeConfig{note, 1, 0}, 3.9s, 0.3s},
+            {"Backdrop", steps::OuterFadeConfig{backdrop, DimmerAlpha, 0}, 4.0s, 0.35s}};
+}
+
+/// Says that a gift is kept; the kept animator shows and hides it.
+Handle<OuterScriptableAnimatedItem> BuildKeptNote(Node& root) {
+    const auto note = root.AddChild("KeptNote", {.size = {860, 180}, .offset = {0, -230}});
+    note->Add<CanvasGroup>(CanvasGroup::Options{.alpha = 0, .blocksRaycasts = false});
+    const auto card = theme::Card(*note, Placement::Fill(), {.name = "Card", .radius = 40});
+    LocalizedText::Attach(theme::Body(*card, {.size = {780, 140}}), "reward_popup/kept");
+    return note->Add<OuterScriptableAnimatedItem>(ScriptableAnimatedItem::Parts{.components = {{"Note", note}}});
+}
+
 /// The count of hints that catches the reward: it waits above the window's top edge.
 Handle<AnimatedHint> BuildHintCounter(Node& root) {
     const auto pill =
@@ -151,8 +189,17 @@ Handle<LobbyRewardPopupView> BuildLobbyRewardPopup(Node& root) {
     const auto reward = rewardNode->Add<ScriptableAnimator>(
         ScriptableAnimator::Parts{Template("Reward", BuildReward), RewardSteps(path, backdrop)});
 
-    return root.Add<LobbyRewardPopupView>(LobbyRewardPopupView::Parts{
-        .giftAnimator = gift, .rewardAnimator = reward, .animatedHint = hint, .hintMoveTo = moveTo});
+    const auto note = BuildKeptNote(root);
+    const auto keptNode = root.AddChild("Kept");
+    const auto keptAt = keptNode->AddChild("At", {.offset = {0, 60}});
+    const auto kept = keptNode->Add<ScriptableAnimator>(
+        ScriptableAnimator::Parts{Template("Kept", BuildKeptReward), KeptSteps(keptAt, backdrop, note)});
+
+    return root.Add<LobbyRewardPopupView>(LobbyRewardPopupView::Parts{.giftAnimator = gift,
+                                                                      .rewardAnimator = reward,
+                                                                      .keptAnimator = kept,
+                                                                      .animatedHint = hint,
+                                                                      .hintMoveTo = moveTo});
 }
 
 Handle<CompletePuzzlePopupView> BuildCompletePuzzlePopup(Node& root) {

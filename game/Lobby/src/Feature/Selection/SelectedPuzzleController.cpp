@@ -47,7 +47,7 @@ Task<> SelectedPuzzleController::Initialize(PuzzleControlButtonsView& buttonsVie
 void SelectedPuzzleController::Subscribe() {
     subscriptions_ += navigation_->OnOpenWindowHandler.Subscribe([this](Route route) {
         if (route != NavigationRoutes::ConnectionErrorPopup) return;
-        fetchingFinalPicture_.Cancel();
+        fetchingFinalPicture_.Stop();
         StopDownload();
     });
     subscriptions_ += navigation_->OnCloseWindowHandler.Subscribe([this](Route route) {
@@ -67,7 +67,7 @@ void SelectedPuzzleController::Subscribe() {
 void SelectedPuzzleController::Dispose() {
     subscriptions_.Clear();
     improveCancellationSource_.Cancel();
-    fetchingFinalPicture_.Cancel();
+    fetchingFinalPicture_.Stop();
     DropLevel();
     selectedPuzzle_ = nullptr;
     puzzleData_ = nullptr;
@@ -98,7 +98,7 @@ Task<> SelectedPuzzleController::UpdateStateAsync(bool autoSelectLevel) {
     if (selectedPuzzle_ && selectedPuzzle_ != card) selectedPuzzle_->Unselect();
     if (puzzle != puzzleData_) {
         DropLevel();
-        fetchingFinalPicture_.Cancel();
+        fetchingFinalPicture_.Stop();
     }
     selectedPuzzle_ = card;
     puzzleData_ = puzzle;

@@ -6,6 +6,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyPuzzleData.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/PictureRetry.h"
 
 namespace quillon {
 
@@ -69,10 +70,9 @@ private:
     void OnPlayClicked();
 
     void ProvideFinalPicture();
-    /// Starts anew the fetch of the selected card's final picture.
+    /// Starts anew the fetch of the selected card's final picture, tried again after a failure while the card stays
+    /// selected and waits for it.
     void FetchFinalPicture();
-    /// Tries again after a failure, a little later each time, while the card stays selected and waits for it.
-    Task<> FetchFinalPictureAsync(CancellationToken token);
     Task<> GetFinalPictureAsync();
     void StopDownload() const;
 
@@ -102,10 +102,10 @@ private:
     LobbyPuzzlePtr puzzleData_;
     std::optional<std::string> currentLevelId_;
     CancellationSource selectingLevel_;
-    CancellationSource fetchingFinalPicture_;
     CancellationSource improveCancellationSource_;
     bool improving_ = false;
     Subscriptions subscriptions_;
+    PictureRetry fetchingFinalPicture_;
 };
 
 }  // namespace quillon

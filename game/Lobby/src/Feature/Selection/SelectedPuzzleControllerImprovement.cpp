@@ -27,9 +27,6 @@ namespace {
 constexpr auto DownloadText = "Downloading";
 constexpr auto LoadingTemplate = "{0} - {1}MB/{2}MB";
 constexpr NumberFormat LoadingSizeFormat{.mostDecimals = 2};
-/// Between the attempts to fetch a final picture, doubling from the first.
-constexpr Seconds FirstRetry = 2s;
-constexpr Seconds LongestRetry = 60s;
 
 std::string Megabytes(std::int64_t bytes) {
     return FormatNumber(static_cast<double>(bytes) / 1'000'000, LoadingSizeFormat);
@@ -46,18 +43,13 @@ void SelectedPuzzleController::ProvideFinalPicture() {
 }
 
 void SelectedPuzzleController::FetchFinalPicture() {
-    FetchFinalPictureAsync(fetchingFinalPicture_.Restart()).Detach();
-}
-
-Task<> SelectedPuzzleController::FetchFinalPictureAsync(CancellationToken token) {
     const LobbyPuzzlePtr puzzle = puzzleData_;
-    for (Seconds wait = FirstRetry;; wait = std::min(wait * 2, LongestRetry)) {
-        co_await GetFinalPictureAsync();
-        // The buttons show the download for as long as the picture is missing.
-        const bool awaited = puzzle && (puzzle->IsAllLevelsDone() || puzzle->IsComplete());
-        if (token.IsCancelled() || puzzleData_ != puzzle || !awaited || puzzle->FinalSprite) co_return;
-        co_await Delay(wait, token);
-    }
+    fetchingFinalPicture_.Start([this] { return GetFinalPictureAsync(); },
+                                [this, puzzle] {
+                                    // The buttons show the download for as long as the picture is missing.
+                                    const bool awaited = puzzle && (puzzle->IsAllLevelsDone() || puzzle->IsComplete());
+                                    return puzzleData_ == puzzle && awaited && !puzzle->FinalSprite;
+                                });
 }
 
 Task<> SelectedPuzzleController::GetFinalPictureAsync() {

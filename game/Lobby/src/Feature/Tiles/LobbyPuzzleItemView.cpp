@@ -22,6 +22,7 @@ std::string_view LobbyPuzzleItemView::AnimatorStateOf(AnimationState state) {
 void LobbyPuzzleItemView::Init(LobbyPuzzlePtr data, LobbyPuzzleGroup type,
                                std::shared_ptr<LobbyCheatModel> lobbyCheatModel) {
     StopListening();
+    if (data != data_) askingForPicture_.Stop();
     data_ = std::move(data);
     type_ = type;
     lobbyCheatModel_ = std::move(lobbyCheatModel);
@@ -40,8 +41,15 @@ void LobbyPuzzleItemView::Refresh(const LobbyPuzzlePtr& data) {
 
 void LobbyPuzzleItemView::Release() {
     StopListening();
+    askingForPicture_.Stop();
     data_ = nullptr;
     initialized_ = false;
+}
+
+void LobbyPuzzleItemView::KeepAskingForPicture(std::function<Task<>()> ask) {
+    const LobbyPuzzlePtr shown = data_;
+    askingForPicture_.Start(std::move(ask),
+                            [this, shown] { return shown && data_ == shown && !shown->IsPrimaryContentLoaded(); });
 }
 
 void LobbyPuzzleItemView::ReInitializeData() {

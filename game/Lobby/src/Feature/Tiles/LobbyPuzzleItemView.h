@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/motion/Animator.h"
@@ -12,6 +13,7 @@
 #include "game/Lobby/src/Feature/Tiles/LobbyPuzzleItemDifficultyView.h"
 #include "game/Lobby/src/Feature/Tiles/LobbyPuzzleItemProgressView.h"
 #include "game/Lobby/src/Infrastructure/Catalogue/LobbyPuzzleData.h"
+#include "game/Lobby/src/Infrastructure/Thumbnails/PictureRetry.h"
 
 namespace quillon {
 
@@ -76,6 +78,9 @@ public:
     /// With no record only `Data` changes.
     void Refresh(const LobbyPuzzlePtr& data) override;
     void Release() override;
+    /// Runs `ask` for the picture of the puzzle shown now, and again later for as long as that picture has not come
+    /// and the tile still shows the puzzle.
+    void KeepAskingForPicture(std::function<Task<>()> ask);
 
     void PlayAnimation(AnimationState state, bool forceComplete);
     /// The current animation has run past its end at least once.
@@ -114,6 +119,7 @@ private:
     bool initialized_ = false;
     AnimationState currentAnimState_ = AnimationState::None;
     Subscriptions listening_;
+    PictureRetry askingForPicture_;
 };
 
 Handle<LobbyPuzzleItemView> BuildPuzzleTile(Node& root);

@@ -65,7 +65,7 @@ void VerticalScrollContainerView::OnCellGenerated(int index, const Handle<LobbyP
         Register(puzzle->PuzzleLevel->id, tile);
         tile->SetViewVisible(true);
         tile->Init(puzzle, groupType_, lobbyCheatModel_);
-        CheckPuzzleImageUpdate(puzzle);
+        CheckPuzzleImageUpdate(*tile, puzzle);
     } else {
         tile->Release();
         Register(DummyKey, tile);
@@ -107,8 +107,10 @@ void VerticalScrollContainerView::SetFirstPuzzleInteractable(bool interactable) 
     if (!lobbyPuzzleItemViews_.empty()) lobbyPuzzleItemViews_.front().second->SetInteractable(interactable);
 }
 
-void VerticalScrollContainerView::CheckPuzzleImageUpdate(const LobbyPuzzlePtr& puzzle) const {
-    lobbyLevelsModel_->UpdatePuzzleImage(lobbyLevelsModel_->GetProgressData(puzzle), true).Detach();
+void VerticalScrollContainerView::CheckPuzzleImageUpdate(LobbyPuzzleItemView& tile,
+                                                         const LobbyPuzzlePtr& puzzle) const {
+    tile.KeepAskingForPicture(
+        [model = lobbyLevelsModel_, puzzle] { return model->UpdatePuzzleImage(model->GetProgressData(puzzle), true); });
 }
 
 LobbyPuzzlePtr VerticalScrollContainerView::GetPuzzleData(int index) const {

@@ -48,8 +48,9 @@ public:
 
     void SetAllPuzzlesInteractable(bool interactable) const;
     void SetFirstPuzzleInteractable(bool interactable) const;
-    /// Asks again for a picture that failed.
-    void CheckPuzzleImageUpdate(const LobbyPuzzlePtr& puzzle) const;
+    /// Asks again for a picture that failed, and keeps asking, a little later each time, for as long as it has not
+    /// come and the tile shows its puzzle.
+    void CheckPuzzleImageUpdate(LobbyPuzzleItemView& tile, const LobbyPuzzlePtr& puzzle) const;
     /// Null past the end.
     LobbyPuzzlePtr GetPuzzleData(int index) const;
 

@@ -47,6 +47,12 @@ std::shared_ptr<JourneyLevelData> LobbyJourneyModel::GetNextCheckpoint(int curre
     return next == checkpoints.end() ? nullptr : *next;
 }
 
+std::shared_ptr<JourneyLevelData> LobbyJourneyModel::GetCheckpoint(int levelOrder) const {
+    const auto& checkpoints = journeyRewardCollection_->JourneyLevels();
+    const auto found = std::ranges::find(checkpoints, levelOrder, &JourneyLevelData::levelOrder);
+    return found == checkpoints.end() ? nullptr : *found;
+}
+
 void LobbyJourneyModel::SetNextLevel() {
     auto progression = userProfile_->GetGenericPuzzlesProgression();
     const auto next = GetNextCheckpoint(progression.currentLevel);

@@ -32,6 +32,8 @@ public:
     bool IsLastCheckpoint() const;
     /// Null after the last; the first after one that the journey does not have.
     std::shared_ptr<JourneyLevelData> GetNextCheckpoint(int currentId) const;
+    /// Null for one that the journey does not have.
+    std::shared_ptr<JourneyLevelData> GetCheckpoint(int levelOrder) const;
 
     /// Moves on by one checkpoint, if there is one, and saves that.
     void SetNextLevel();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
+#include "game/Helpers/src/Infrastructure/IgnoredArgument.h"
 #include "game/Navigation/src/Infrastructure/Analytics/AnalyticAfNames.h"
 #include "game/Navigation/src/Infrastructure/Analytics/AnalyticAfParameters.h"
 #include "game/Navigation/src/Infrastructure/Analytics/AnalyticEventNames.h"
@@ -23,17 +24,23 @@ std::string Masked(const std::string& customId) {
     return customId.substr(0, customId.size() >= 4 * Shown ? Shown : 0) + "****";
 }
 
-/// The launch link's value, unless the backend would refuse it and the sign-in would be retried for ever.
-std::optional<std::string> BackendNameArgument(IDebugMode& debugMode, const std::string& key) {
-    auto value = debugMode.GetDebugModeArgument(key);
+/// The launch link's ids are used unless the backend would refuse them and the sign-in would be retried for ever.
+std::optional<std::string> ChooseTitleId(IDebugMode& debugMode) {
+    auto value = debugMode.GetDebugModeArgument(EnvironmentKey);
     if (!value || IsBackendName(*value)) return value;
-    log::Error("The launch link's \"{}\" is ignored: it must have 1 to {} bytes", key, LongestBackendName);
+    LogIgnoredArgument(EnvironmentKey, *value, fmt::format("a title id of 1 to {} bytes", LongestBackendName),
+                       "the production title is used instead");
     return std::nullopt;
 }
 
 std::string ChooseCustomId(IDebugMode& debugMode, std::string deviceId) {
-    if (debugMode.GetDebugModeArgument(LoginIdKey).value_or("").empty()) return deviceId;
-    return BackendNameArgument(debugMode, LoginIdKey).value_or(std::move(deviceId));
+    std::string value = debugMode.GetDebugModeArgument(LoginIdKey).value_or("");
+    if (value.empty()) return deviceId;
+    if (IsBackendName(value)) return value;
+    // The log shows no more of a sign-in id than of the device's.
+    LogIgnoredArgument(LoginIdKey, Masked(value), fmt::format("an id of up to {} bytes", LongestBackendName),
+                       "the device's id is used instead");
+    return deviceId;
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ PlayFabAuthModule::PlayFabAuthModule(std::shared_ptr<IAnalytics> analytics, std:
       navigation_(std::move(navigation)),
       sessionModel_(std::move(sessionModel)),
       backend_(std::move(backend)),
-      titleId_(BackendNameArgument(*debugMode_, EnvironmentKey).value_or(addresses->backendTitleId)),
+      titleId_(ChooseTitleId(*debugMode_).value_or(addresses->backendTitleId)),
       customId_(ChooseCustomId(*debugMode_, dataFolder->DeviceId())) {}
 
 void PlayFabAuthModule::Initialize() {

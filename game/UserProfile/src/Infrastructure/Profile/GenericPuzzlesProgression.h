@@ -6,10 +6,14 @@ namespace quillon {
 
 struct RewardsInfo {
     int passedChapterId = 0;
+    /// The level orders of the checkpoints whose gift of hints could not be given when they were reached, as the disk
+    /// refused it: the journey has moved past them, and they are given once the disk takes them. Oldest first; empty
+    /// in saves from before it was kept.
+    SharedList<int> owedGifts;
 
     bool operator==(const RewardsInfo&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(RewardsInfo, (), (passedChapterId))
+BOOST_DESCRIBE_STRUCT(RewardsInfo, (), (passedChapterId, owedGifts))
 
 /// The profile's section for the journey and for every puzzle that the player has.
 struct GenericPuzzlesProgression {

@@ -1,0 +1,231 @@
+#include "app/host/Exchange.h"
+
+#include <array>
+#include <optional>
+#include <variant>
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/net/Url.h"
+#include "services/backend/Protocol.h"
+
+namespace quillon {
+namespace {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Clock = std::chrono::steady_clock;
+using Parser = http::request_parser<http::string_body>;
+using Message = http::response<http::string_body>;
+using Error = beast::error_code;
+
+constexpr auto Await = net::as_tuple(net::use_awaitable);
+
+/// The request line and the header fields together.
+constexpr std::uint32_t LargestHead = 64 * 1024;
+/// No route has a path near as long.
+constexpr std::size_t LongestPath = 1024;
+/// Enough for a TLS client's first message, or the start of it; the handshake reads the rest.
+constexpr std::size_t FirstRead = 512;
+/// How long a TLS client may take to return a goodbye.
+constexpr std::chrono::seconds GoodbyeTimeout{1};
+/// How long a refused client's bytes are read and dropped after its answer.
+constexpr std::chrono::seconds LingerTime{5};
+
+/// What a head asks for: a call of the handler, or the status with which it is refused unread.
+using Route = std::variant<HttpMethod, int>;
+
+std::string PathOf(const http::request<http::string_body>& message) {
+    return PercentDecode(Url{.target = std::string(message.target())}.Path());
+}
+
+Route RouteOf(const Parser& parser) {
+    const auto& head = parser.get();
+    if (PathOf(head).size() > LongestPath) return 414;
+    switch (head.method()) {
+        case http::verb::get: return HttpMethod::Get;
+        case http::verb::head: return HttpMethod::Head;
+        case http::verb::post: break;
+        default: return 405;
+    }
+    constexpr std::string_view Multipart = "multipart/form-data";
+    if (head.count(http::field::content_encoding) > 0 ||
+        beast::iequals(head[http::field::content_type].substr(0, Multipart.size()), Multipart)) {
+        return 415;
+    }
+    // A body that is neither counted nor chunked has no end that a proxy in front would agree on.
+    if (head.count(http::field::transfer_encoding) > 0 && !parser.chunked()) return 400;
+    if (parser.content_length().value_or(0) > LargestBackendRequest) return 413;
+    return HttpMethod::Post;
+}
+
+/// The status for a request that the parser refused, or none for one that was cut short or late, which gets no
+/// answer.
+std::optional<Route> RefusalOf(const Error& error) {
+    if (error == http::error::header_limit || error == http::error::buffer_overflow) return 431;
+    if (error == http::error::body_limit) return 413;
+    if (error == http::error::end_of_stream || error == http::error::partial_message ||
+        error == http::error::short_read || error.category() != Error(http::error::bad_field).category()) {
+        return std::nullopt;
+    }
+    return 400;
+}
+
+std::optional<HostRequest> RequestOf(HttpMethod method, http::request<http::string_body>& message) {
+    HostRequest request{.method = method, .path = PathOf(message), .body = std::move(message.body())};
+    try {
+        for (const auto& field : message) request.headers.Set(field.name_string(), std::string(field.value()));
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+    return request;
+}
+
+HttpResponse Call(const HttpHandler& handler, const HostRequest& request) {
+    try {
+        return handler(request);
+    } catch (...) {
+        log::Exception();
+        return {.status = 500};
+    }
+}
+
+net::awaitable<HttpResponse> CallOnWorker(const HttpHandler& handler, HostRequest request) {
+    co_return Call(handler, request);
+}
+
+net::awaitable<HttpResponse> Respond(const Venue& venue, HttpMethod method, http::request<http::string_body>& message) {
+    auto request = RequestOf(method, message);
+    if (!request) co_return HttpResponse{.status = 400};
+    // A read of the site, the clock or the reachability check is quick, and saves two trips between threads.
+    if (method != HttpMethod::Post) co_return Call(venue.handler, *request);
+    // The backend's calls may wait for the database. The connection holds no thread meanwhile, but the server must
+    // not think it idle.
+    const auto busy = net::make_work_guard(co_await net::this_coro::executor);
+    co_return co_await net::co_spawn(venue.workers, CallOnWorker(venue.handler, std::move(*request)),
+                                     net::use_awaitable);
+}
+
+Message MessageOf(HttpResponse response, HttpMethod method) {
+    Message message;
+    message.result(static_cast<unsigned>(response.status));
+    for (const auto& [name, value] : response.headers) message.set(name, value);
+    if (!response.body.empty() && message.count(http::field::content_type) == 0) {
+        message.set(http::field::content_type, "text/plain");
+    }
+    message.keep_alive(false);
+    message.content_length(response.body.size());
+    if (method != HttpMethod::Head) message.body() = std::move(response.body);
+    return message;
+}
+
+/// Writes an answer as fast as its reader takes it, however slowly that is. The reader is cut off when it takes
+/// nothing for `timeout`.
+template <class Stream>
+net::awaitable<void> Send(Stream& stream, Message message, std::chrono::milliseconds timeout) {
+    http::response_serializer<http::string_body> serializer(message);
+    auto& tcp = beast::get_lowest_layer(stream);
+    while (!serializer.is_done()) {
+        tcp.expires_after(timeout);
+        const auto [error, sent] = co_await http::async_write_some(stream, serializer, Await);
+        if (error) co_return;
+    }
+}
+
+/// A refused client may still be sending what was refused. Closing with its bytes unread would reset the connection,
+/// which can destroy the answer before the client has read it, so they are read and dropped until the client hangs
+/// up, or for `LingerTime` at most. Under TLS they are dropped unread as well.
+net::awaitable<void> Linger(beast::tcp_stream& tcp) {
+    // The client learns that nothing more comes; a socket that cannot take that is gone already.
+    Error error;
+    if (tcp.socket().shutdown(net::socket_base::shutdown_send, error)) co_return;
+    tcp.expires_after(LingerTime);
+    std::array<char, 4096> dropped{};
+    while (!error) std::tie(error, std::ignore) = co_await tcp.async_read_some(net::buffer(dropped), Await);
+}
+
+/// One request and its answer, or a refusal; true for a refusal, whose client may still be sending. The stream's
+/// expiry is the request's deadline.
+template <class Stream>
+net::awaitable<bool> Converse(Stream& stream, beast::flat_buffer& buffer, Waiting& waiting, const Venue& venue) {
+    Parser parser;
+    parser.header_limit(LargestHead);
+    // A declared length is weighed by the route, and the chunks of a body that has none as they come.
+    parser.body_limit(boost::none);
+    Error error;
+    std::size_t count = 0;
+    std::tie(error, count) = co_await http::async_read_header(stream, buffer, parser, Await);
+    auto route = error ? RefusalOf(error) : RouteOf(parser);
+    if (route == Route(HttpMethod::Post)) {
+        if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+            http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
+            std::tie(error, count) = co_await http::async_write(stream, proceed, Await);
+        }
+        if (!error) {
+            parser.body_limit(LargestBackendRequest);
+            std::tie(error, count) = co_await http::async_read(stream, buffer, parser, Await);
+        }
+        if (error) route = RefusalOf(error);
+    }
+    if (!route) co_return false;
+    waiting.End();
+
+    const auto* method = std::get_if<HttpMethod>(&*route);
+    HttpResponse response =
+        method ? co_await Respond(venue, *method, parser.get()) : HttpResponse{.status = std::get<int>(*route)};
+    co_await Send(stream, MessageOf(std::move(response), method ? *method : HttpMethod::Get), venue.sendTimeout);
+    co_return method == nullptr;
+}
+
+net::awaitable<void> ServeTls(beast::tcp_stream tcp, Clock::time_point deadline, Crowd::Place& place,
+                              const Venue& venue) {
+    // A client that connects and says nothing costs no TLS state.
+    beast::flat_buffer buffer(LargestHead + 1);
+    {
+        const Waiting waiting(place, tcp);
+        const auto [error, count] = co_await tcp.async_read_some(buffer.prepare(FirstRead), Await);
+        if (error) co_return;
+        buffer.commit(count);
+    }
+    beast::ssl_stream<beast::tcp_stream> stream(std::move(tcp), *venue.tls);
+    auto& lowest = beast::get_lowest_layer(stream);
+    lowest.expires_at(deadline);
+    Waiting waiting(place, lowest);
+    const auto [error, used] = co_await stream.async_handshake(net::ssl::stream_base::server, buffer.data(), Await);
+    if (error) co_return;
+    buffer.consume(used);
+    if (co_await Converse(stream, buffer, waiting, venue)) {
+        co_await Linger(lowest);
+        co_return;
+    }
+    lowest.expires_after(GoodbyeTimeout);
+    co_await stream.async_shutdown(Await);
+}
+
+}  // namespace
+
+net::awaitable<void> Serve(net::ip::tcp::socket socket, Clock::time_point accepted, std::shared_ptr<Crowd::Place> place,
+                           const Venue& venue) {
+    const auto deadline = accepted + venue.deadline;
+    beast::tcp_stream tcp(std::move(socket));
+    tcp.expires_at(deadline);
+    if (venue.tls) {
+        co_await ServeTls(std::move(tcp), deadline, *place, venue);
+        co_return;
+    }
+    beast::flat_buffer buffer(LargestHead + 1);
+    Waiting waiting(*place, tcp);
+    if (co_await Converse(tcp, buffer, waiting, venue)) co_await Linger(tcp);
+}
+
+}  // namespace quillon

@@ -1,0 +1,78 @@
+#include "bench/HostLoad/KernelFigures.h"
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "bench/ResidentMemory.h"
+
+namespace quillon::load {
+namespace {
+
+/// The port of an address of the TCP table, such as "0100007F:1F90".
+int PortOf(const std::string& address) {
+    const auto colon = address.find(':');
+    return colon == std::string::npos ? -1 : std::stoi(address.substr(colon + 1), nullptr, 16);
+}
+
+}  // namespace
+
+long ListenOverflows() {
+    std::ifstream netstat("/proc/net/netstat");
+    std::string names;
+    std::string values;
+    while (std::getline(netstat, names) && std::getline(netstat, values)) {
+        if (!names.starts_with("TcpExt:")) continue;
+        std::istringstream nameWords(names);
+        std::istringstream valueWords(values);
+        std::string name;
+        std::string value;
+        while (nameWords >> name && valueWords >> value) {
+            if (name == "ListenOverflows") return std::stol(value);
+        }
+    }
+    return -1;
+}
+
+Memory Memory::Of(int process) {
+    const std::string id = std::to_string(process);
+    return {.resident = StatusMiB(id, "VmRSS"), .peak = StatusMiB(id, "VmHWM")};
+}
+
+std::string Memory::Text() const {
+    return fmt::format("resident {:.1f} MiB, peak {:.1f} MiB", resident, peak);
+}
+
+double HighestResident(int process, std::chrono::steady_clock::time_point until) {
+    constexpr std::chrono::milliseconds Interval{100};
+    const std::string id = std::to_string(process);
+    double highest = ResidentMiB(id);
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(Interval);
+        highest = std::max(highest, ResidentMiB(id));
+    }
+    return highest;
+}
+
+std::set<int> HeldPorts(int hostPort) {
+    constexpr std::string_view Established = "01";
+    constexpr std::string_view Opening = "03";
+    std::set<int> ports;
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream words(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        words >> slot >> local >> remote >> state;
+        if (PortOf(local) == hostPort && (state == Established || state == Opening)) ports.insert(PortOf(remote));
+    }
+    return ports;
+}
+
+}  // namespace quillon::load

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <set>
+#include <string>
+
+namespace quillon::load {
+
+/// The kernel's count of connections that found the listen queue full, over the whole machine; -1 when unknown.
+long ListenOverflows();
+
+/// A process's memory, in MiB: resident now, and the most it ever had resident.
+struct Memory {
+    double resident = 0;
+    double peak = 0;
+
+    static Memory Of(int process);
+    std::string Text() const;
+};
+
+/// The most memory that `process` had resident, in MiB, sampled every 100 ms until `until`.
+double HighestResident(int process, std::chrono::steady_clock::time_point until);
+
+/// The client ports of the loopback connections to `hostPort` whose end at the host is open or still opening, as the
+/// system's table of TCP sockets shows them. A connection leaves once the host has closed its end, even while the
+/// client has its last bytes unread, and one that the host dropped from a full listen queue was never seen by it.
+std::set<int> HeldPorts(int hostPort);
+
+inline bool HostHolds(int hostPort, int clientPort) {
+    return HeldPorts(hostPort).contains(clientPort);
+}
+
+}  // namespace quillon::load

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace quillon {
+
+/// A client on a loopback port that sends what a test says, byte for byte, and reads what comes back.
+class RawConnection {
+public:
+    explicit RawConnection(int port, std::string_view start = {})
+        : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        if (!start.empty()) Send(start);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() { close(socket_); }
+
+    void Send(std::string_view bytes) {
+        EXPECT_EQ(send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
+
+    struct Answer {
+        std::string text;
+        /// Whether the host hung up within the time.
+        bool closed = false;
+    };
+
+    /// What comes until the host hangs up, or until `time` has passed; with no time, what has come so far.
+    Answer Read(std::chrono::milliseconds time) {
+        Answer answer;
+        const auto end = std::chrono::steady_clock::now() + time;
+        while (true) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd entry{.fd = socket_, .events = POLLIN};
+            if (poll(&entry, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0) return answer;
+            char bytes[4096];
+            const auto got = recv(socket_, bytes, sizeof bytes, 0);
+            if (got <= 0) {
+                answer.closed = true;
+                return answer;
+            }
+            answer.text.append(bytes, static_cast<std::size_t>(got));
+        }
+    }
+
+    /// The first line of the answer, such as "HTTP/1.1 200 OK", or "" when none came within `time`.
+    std::string StatusLine(std::chrono::milliseconds time) {
+        const auto text = Read(time).text;
+        return text.substr(0, text.find("\r\n"));
+    }
+
+private:
+    int socket_;
+};
+
+}  // namespace quillon
