@@ -7,10 +7,10 @@
 
 namespace quillon {
 
-std::shared_ptr<Crowd::Place> Crowd::Enter(boost::asio::any_io_executor strand, std::size_t loop) {
+std::shared_ptr<Crowd::Place> Crowd::Enter(boost::asio::any_io_executor executor, std::size_t loop) {
     const std::scoped_lock lock(mutex_);
     if (places_.size() >= most_) return nullptr;
-    auto place = std::make_shared<Place>(*this, std::move(strand), loop);
+    auto place = std::make_shared<Place>(*this, std::move(executor), loop);
     places_.emplace(place.get(), place);
     ++heldByLoop_.at(loop);
     return place;
@@ -26,8 +26,8 @@ void Crowd::SendAwayWaiting() {
     for (const auto& [address, owner] : places_) {
         // One that is leaving is gone already. The last owner must not be let go here, under the lock.
         if (auto place = owner.lock()) {
-            const auto strand = place->strand_;
-            boost::asio::post(strand, [place = std::move(place)] {
+            const auto executor = place->executor_;
+            boost::asio::post(executor, [place = std::move(place)] {
                 if (place->waiting) place->waiting->close();
             });
         }

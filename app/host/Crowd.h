@@ -19,26 +19,26 @@ public:
     /// One connection's place, given back when the last of its owners lets go.
     class Place {
     public:
-        Place(Crowd& crowd, boost::asio::any_io_executor strand, std::size_t loop)
-            : crowd_(crowd), strand_(std::move(strand)), loop_(loop) {}
+        Place(Crowd& crowd, boost::asio::any_io_executor executor, std::size_t loop)
+            : crowd_(crowd), executor_(std::move(executor)), loop_(loop) {}
         Place(const Place&) = delete;
         Place& operator=(const Place&) = delete;
         ~Place() { crowd_.Leave(this); }
 
-        /// The connection's stream while it waits for its request; only on the connection's strand.
+        /// The connection's stream while it waits for its request; only on the connection's loop.
         boost::beast::tcp_stream* waiting = nullptr;
 
     private:
         friend Crowd;
         Crowd& crowd_;
-        boost::asio::any_io_executor strand_;
+        boost::asio::any_io_executor executor_;
         std::size_t loop_;
     };
 
     Crowd(std::size_t most, std::size_t loops) : most_(most), heldByLoop_(loops) {}
 
-    /// None while the crowd is full. `strand` runs on the event loop numbered `loop`.
-    std::shared_ptr<Place> Enter(boost::asio::any_io_executor strand, std::size_t loop);
+    /// None while the crowd is full. `executor` is that of the event loop numbered `loop`.
+    std::shared_ptr<Place> Enter(boost::asio::any_io_executor executor, std::size_t loop);
 
     /// The event loop that holds the fewest connections.
     std::size_t LeastHeldLoop();
