@@ -78,21 +78,27 @@ TEST_F(LoadingTest, AnEnvironmentThatIsNoFolderNameIsNamedAndProductionIsLoaded)
 
 TEST_F(LoadingTest, AnEditionThatTheSiteDoesNotHaveIsNamedAndProductionIsLoaded) {
     const std::string stage = "https://configs.quillon.invalid/configs/quillon/stage";
-    const std::pair<const char*, std::map<std::string, std::string>> cases[]{
-        {"none of its files", {}},
-        {"its segments, but not their batch", {{stage + "/segments.json", "[]"}}},
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> files;
+        std::string missing;
+    };
+    const Case cases[]{
+        {"none of its files", {}, "segments"},
+        {"its segments, but not their batch", {{stage + "/segments.json", "[]"}}, "batched/default"},
     };
     options.application.launchLink = "quillon://debugTools?configsEnvironment=stage";
-    for (const auto& [what, files] : cases) {
+    for (const auto& [what, files, missing] : cases) {
         SCOPED_TRACE(what);
         Launch();
         site.insert(files.begin(), files.end());
         Load();
         EXPECT_EQ(Get<GameSettings>()->hintStartBalance, 3);
         EXPECT_THAT(errors.Take(),
-                    ElementsAre(AllOf(StartsWith("The launch link's \"configsEnvironment\" is ignored: the site has "
-                                                 "no edition \"stage\""),
-                                      HasSubstr("HTTP 404"), HasSubstr("\"prod\" is used instead"))));
+                    ElementsAre(fmt::format("The launch link's \"configsEnvironment\" is ignored: the site's edition "
+                                            "\"stage\" has no \"{}\" (HTTP 404 for {}.gz and .json); \"prod\" is "
+                                            "used instead",
+                                            missing, missing)));
 
         // Production from then on, and not a word more.
         Manager().Reset();

@@ -94,9 +94,15 @@ std::string ConfigurationsManager::BaseAddress() const {
 }
 
 bool ConfigurationsManager::LeaveMissingEdition(const std::exception& error) {
-    if (environment_ == ProductionEnvironment || dynamic_cast<const MissingFileError*>(&error) == nullptr) return false;
-    log::Error("The launch link's \"{}\" is ignored: the site has no edition \"{}\" ({}); \"{}\" is used instead",
-               EnvironmentKey, environment_, error.what(), ProductionEnvironment);
+    const auto* missing = dynamic_cast<const MissingFileError*>(&error);
+    if (environment_ == ProductionEnvironment || missing == nullptr) return false;
+    // An edition may lack one of its files and have the others, so the file is named.
+    const std::string base = BaseAddress() + "/";
+    const std::string file = missing->url.starts_with(base) ? missing->url.substr(base.size()) : missing->url;
+    log::Error(
+        "The launch link's \"{}\" is ignored: the site's edition \"{}\" has no \"{}\" (HTTP 404 for {}.gz and "
+        ".json); \"{}\" is used instead",
+        EnvironmentKey, environment_, file, file, ProductionEnvironment);
     environment_ = ProductionEnvironment;
     return true;
 }

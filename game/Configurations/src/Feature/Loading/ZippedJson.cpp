@@ -64,7 +64,7 @@ Task<std::string> LoadZippedJsonContent(std::shared_ptr<IHttpClient> http, std::
         jsonMissing = dynamic_cast<const NotFoundError*>(&error) != nullptr;
     }
     const auto message = fmt::format("Failed to load {}. Error: {}", url, firstError);
-    if (gzipMissing && jsonMissing) throw MissingFileError(message);
+    if (gzipMissing && jsonMissing) throw MissingFileError(url, message);
     throw std::runtime_error(message);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/net/IHttpClient.h"
 
@@ -12,7 +13,10 @@ namespace quillon {
 /// again will not change that.
 class MissingFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    MissingFileError(std::string url, const std::string& message) : std::runtime_error(message), url(std::move(url)) {}
+
+    /// The file's address without its extension.
+    std::string url;
 };
 
 /// The text of `url`.gz, which may have been unpacked on the way, or failing that of `url`.json. Fails with
