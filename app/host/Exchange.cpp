@@ -1,6 +1,5 @@
 #include "app/host/Exchange.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <variant>
@@ -11,6 +10,7 @@
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/read_size.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
@@ -37,7 +37,7 @@ constexpr auto Await = net::as_tuple(net::use_awaitable);
 constexpr std::uint32_t LargestHead = 64 * 1024;
 /// No route has a path near as long.
 constexpr std::size_t LongestPath = 1024;
-/// As much as Beast's own reads ask for at once.
+/// The most that one read asks for, as in Beast's own reads.
 constexpr std::size_t ReadSize = 64 * 1024;
 /// Enough for a TLS client's first message, or the start of it; the handshake reads the rest.
 constexpr std::size_t FirstRead = 512;
@@ -162,7 +162,8 @@ enum class Extent { Head, Message };
 
 template <class Stream>
 net::awaitable<Error> ReadMore(Stream& stream, beast::flat_buffer& buffer, const Parser& parser) {
-    const auto room = std::min(ReadSize, buffer.max_size() - buffer.size());
+    // As little as the buffer has room for already, so that a connection that waits holds no more.
+    const auto room = beast::read_size(buffer, ReadSize);
     if (room == 0) co_return http::error::buffer_overflow;
     const auto [error, count] = co_await stream.async_read_some(buffer.prepare(room), Await);
     buffer.commit(count);
