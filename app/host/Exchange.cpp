@@ -173,8 +173,8 @@ net::awaitable<Error> ReadMore(Stream& stream, beast::flat_buffer& buffer, const
 }
 
 /// Reads into `parser` as Beast's own reads do, but refuses at once a line that ends otherwise than in CRLF, on which
-/// they would wait until the deadline, and a head over `LargestHead` in all. The parser weighs only the part of the
-/// head that it holds, not the lines that it has taken already, so a first read as large as the limit would double it.
+/// they would wait until the deadline, and a head over `LargestHead` in all: the parser weighs only the part of the
+/// head that it still holds, not the lines that it has taken already.
 template <class Stream>
 net::awaitable<Error> Read(Stream& stream, beast::flat_buffer& buffer, Parser& parser, Extent extent) {
     // Else the body that came with a head would be parsed before the head is weighed.
@@ -210,12 +210,11 @@ net::awaitable<bool> Converse(Stream& stream, beast::flat_buffer& buffer, Waitin
     // A declared length is weighed by the route, and the chunks of a body that has none as they come.
     parser.body_limit(boost::none);
     Error error = co_await Read(stream, buffer, parser, Extent::Head);
-    std::size_t count = 0;
     auto route = error ? RefusalOf(error) : RouteOf(parser);
     if (route == Route(HttpMethod::Post)) {
         if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
             http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
-            std::tie(error, count) = co_await http::async_write(stream, proceed, Await);
+            std::tie(error, std::ignore) = co_await http::async_write(stream, proceed, Await);
         }
         if (!error) {
             parser.body_limit(LargestBackendRequest);
