@@ -10,10 +10,12 @@
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/read_size.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include "app/host/Framing.h"
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
 #include "services/backend/Protocol.h"
@@ -25,7 +27,7 @@ namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using Clock = std::chrono::steady_clock;
-using Parser = http::request_parser<http::string_body>;
+using Parser = RequestParser;
 using Message = http::response<http::string_body>;
 using Error = beast::error_code;
 
@@ -35,6 +37,8 @@ constexpr auto Await = net::as_tuple(net::use_awaitable);
 constexpr std::uint32_t LargestHead = 64 * 1024;
 /// No route has a path near as long.
 constexpr std::size_t LongestPath = 1024;
+/// The most that one read asks for, as in Beast's own reads.
+constexpr std::size_t ReadSize = 64 * 1024;
 /// Enough for a TLS client's first message, or the start of it; the handshake reads the rest.
 constexpr std::size_t FirstRead = 512;
 /// How long a TLS client may take to return a goodbye.
@@ -50,6 +54,7 @@ std::string PathOf(const http::request<http::string_body>& message) {
 }
 
 Route RouteOf(const Parser& parser) {
+    if (const auto fault = FramingFaultOf(parser)) return *fault;
     const auto& head = parser.get();
     if (PathOf(head).size() > LongestPath) return 414;
     switch (head.method()) {
@@ -63,8 +68,6 @@ Route RouteOf(const Parser& parser) {
         beast::iequals(head[http::field::content_type].substr(0, Multipart.size()), Multipart)) {
         return 415;
     }
-    // A body that is neither counted nor chunked has no end that a proxy in front would agree on.
-    if (head.count(http::field::transfer_encoding) > 0 && !parser.chunked()) return 400;
     if (parser.content_length().value_or(0) > LargestBackendRequest) return 413;
     return HttpMethod::Post;
 }
@@ -154,6 +157,50 @@ net::awaitable<void> Linger(beast::tcp_stream& tcp) {
     while (!error) std::tie(error, std::ignore) = co_await tcp.async_read_some(net::buffer(dropped), Await);
 }
 
+/// How much of a request a read takes.
+enum class Extent { Head, Message };
+
+template <class Stream>
+net::awaitable<Error> ReadMore(Stream& stream, beast::flat_buffer& buffer, const Parser& parser) {
+    // As little as the buffer has room for already, so that a connection that waits holds no more.
+    const auto room = beast::read_size(buffer, ReadSize);
+    if (room == 0) co_return http::error::buffer_overflow;
+    const auto [error, count] = co_await stream.async_read_some(buffer.prepare(room), Await);
+    buffer.commit(count);
+    if (error == net::error::eof)
+        co_return parser.got_some() ? http::error::partial_message : http::error::end_of_stream;
+    co_return error;
+}
+
+/// Reads into `parser` as Beast's own reads do, but refuses at once a line that ends otherwise than in CRLF, on which
+/// they would wait until the deadline, and a head over `LargestHead` in all: the parser weighs only the part of the
+/// head that it still holds, not the lines that it has taken already.
+template <class Stream>
+net::awaitable<Error> Read(Stream& stream, beast::flat_buffer& buffer, Parser& parser, Extent extent) {
+    // Else the body that came with a head would be parsed before the head is weighed.
+    parser.eager(extent == Extent::Message);
+    const auto done = [&] { return extent == Extent::Head ? parser.is_header_done() : parser.is_done(); };
+    const auto tooLong = [&](std::size_t head) { return extent == Extent::Head && head > LargestHead; };
+    LineEnds lines;
+    std::size_t taken = 0;
+    Error error;
+    while (!error && !done()) {
+        if (buffer.size() > 0) {
+            const auto count = parser.put(buffer.data(), error);
+            buffer.consume(count);
+            lines.Taken(count);
+            taken += count;
+            if (error != http::error::need_more) continue;
+            const std::string_view held(static_cast<const char*>(buffer.data().data()), buffer.size());
+            if (lines.Broken(held)) co_return http::error::bad_line_ending;
+            if (tooLong(taken + held.size())) co_return http::error::header_limit;
+        }
+        error = co_await ReadMore(stream, buffer, parser);
+    }
+    if (!error && tooLong(taken)) co_return http::error::header_limit;
+    co_return error;
+}
+
 /// One request and its answer, or a refusal; true for a refusal, whose client may still be sending. The stream's
 /// expiry is the request's deadline.
 template <class Stream>
@@ -162,18 +209,16 @@ net::awaitable<bool> Converse(Stream& stream, beast::flat_buffer& buffer, Waitin
     parser.header_limit(LargestHead);
     // A declared length is weighed by the route, and the chunks of a body that has none as they come.
     parser.body_limit(boost::none);
-    Error error;
-    std::size_t count = 0;
-    std::tie(error, count) = co_await http::async_read_header(stream, buffer, parser, Await);
+    Error error = co_await Read(stream, buffer, parser, Extent::Head);
     auto route = error ? RefusalOf(error) : RouteOf(parser);
     if (route == Route(HttpMethod::Post)) {
         if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
             http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
-            std::tie(error, count) = co_await http::async_write(stream, proceed, Await);
+            std::tie(error, std::ignore) = co_await http::async_write(stream, proceed, Await);
         }
         if (!error) {
             parser.body_limit(LargestBackendRequest);
-            std::tie(error, count) = co_await http::async_read(stream, buffer, parser, Await);
+            error = co_await Read(stream, buffer, parser, Extent::Message);
         }
         if (error) route = RefusalOf(error);
     }

@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(1, 3600));
 
-    auto* hostileCommand = program.add_subcommand("hostile", "A huge head, two lengths, a broken header, huge bodies");
+    auto* hostileCommand =
+        program.add_subcommand("hostile", "A huge head, two lengths, a broken header, huge bodies, bad framing");
 
     UnreadOptions unread;
     auto* unreadCommand = program.add_subcommand("unread", "Clients that ask for 16 MiB and never read it");

@@ -18,7 +18,7 @@ struct Answer {
     std::optional<int> status;
     double seconds = 0;
 
-    std::string Text() const { return fmt::format("status {} after {:.2f} s", StatusText(status), seconds); }
+    std::string Text() const { return fmt::format("status {} after {:.3f} s", StatusText(status), seconds); }
 };
 
 Answer Ask(const Target& target, std::string_view request) {
@@ -72,6 +72,25 @@ std::string LoginHead(const Target& target, std::initializer_list<std::string_vi
     return head + "\r\n";
 }
 
+/// Requests whose head or a line of whose body says where the body ends in a way that a proxy in front could read
+/// otherwise, or that a careful host would wait on.
+void BadFraming(const Target& target) {
+    const std::string host = fmt::format("Host: {}\r\n", target.host);
+    const std::string chunked = "POST /api/GetTime HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n";
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"GET with Transfer-Encoding: gzip", "GET /ping HTTP/1.1\r\n" + host + "Transfer-Encoding: gzip\r\n\r\n"},
+        {"HEAD with Transfer-Encoding: gzip beside a length",
+         "HEAD /ping HTTP/1.1\r\n" + host + "Transfer-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}"},
+        {"GET with a body of 100,000 bytes, 1,000 of them sent",
+         "GET /ping HTTP/1.1\r\n" + host + "Content-Length: 100000\r\n\r\n" + std::string(1000, 'b')},
+        {"POST with Transfer-Encoding: gzip, chunked",
+         "POST /api/GetTime HTTP/1.1\r\n" + host + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"},
+        {"a chunk's lines ending in a bare LF", chunked + "2\n{}\n0\n\n"},
+        {"a trailer line ending in a bare LF", chunked + "2\r\n{}\r\n0\r\nX-Sum: 1\n\n"},
+    };
+    for (const auto& [name, request] : cases) std::cout << fmt::format("{}: {}\n", name, Ask(target, request).Text());
+}
+
 }  // namespace
 
 void HostileRequests(const Target& target) {
@@ -89,6 +108,7 @@ void HostileRequests(const Target& target) {
         std::cout << fmt::format("a body of {} bytes declared and never sent: {}\n", declared,
                                  Ask(target, LoginHead(target, {declared})).Text());
     }
+    BadFraming(target);
 }
 
 }  // namespace quillon::load

@@ -6,6 +6,7 @@
 
 #include "bench/HostLoad/KernelFigures.h"
 #include "bench/HostLoad/RawConnection.h"
+#include "bench/HostLoad/TlsConnection.h"
 
 namespace quillon::load {
 namespace {
@@ -16,6 +17,29 @@ struct SlowTally {
     Latencies held;
 };
 
+/// Sends `head` a byte a second, or whole at once and then its body a byte a second, until the host closes the
+/// connection or `end`; a connection that it closed counts as cut off after the time since `start`.
+template <class Connection>
+void Trickle(Connection& connection, const std::string& head, const SlowOptions& options, Clock::time_point start,
+             Clock::time_point end, SlowTally& tally) {
+    bool open = options.inBody ? connection.Send(head) : connection.Send(head.substr(0, 1));
+    std::size_t sent = 1;
+    while (open && Clock::now() < end) {
+        if (connection.ClosedWithin(std::chrono::seconds(1))) {
+            ++tally.cutOff;
+            tally.held.Add(MillisecondsSince(start));
+            return;
+        }
+        const bool inHead = !options.inBody && sent < head.size();
+        open = connection.Send(inHead ? head.substr(sent, 1) : "a");
+        ++sent;
+    }
+    if (!open) {
+        ++tally.cutOff;
+        tally.held.Add(MillisecondsSince(start));
+    }
+}
+
 void HoldSlowly(const Target& target, const SlowOptions& options, Clock::time_point end, SlowTally& tally) {
     const std::string head = options.inBody ? fmt::format(
                                                   "POST /api/GetTime HTTP/1.1\r\nHost: {}\r\nContent-Type: "
@@ -25,24 +49,15 @@ void HoldSlowly(const Target& target, const SlowOptions& options, Clock::time_po
                                                      // The start of a handshake record that is never finished.
                                                      : std::string("\x16\x03\x01\x02\x00\x01", 6);
     while (Clock::now() < end) {
-        RawConnection connection(target);
         ++tally.opened;
+        // The host's deadline runs from its accepting, the handshake included.
         const auto start = Clock::now();
-        bool open = options.inBody ? connection.Send(head) : connection.Send(head.substr(0, 1));
-        std::size_t sent = 1;
-        while (open && Clock::now() < end) {
-            if (connection.ClosedWithin(std::chrono::seconds(1))) {
-                ++tally.cutOff;
-                tally.held.Add(MillisecondsSince(start));
-                break;
-            }
-            const bool inHead = !options.inBody && sent < head.size();
-            open = connection.Send(inHead ? head.substr(sent, 1) : "a");
-            ++sent;
-        }
-        if (!open) {
-            ++tally.cutOff;
-            tally.held.Add(MillisecondsSince(start));
+        if (options.inBody && !target.caFile.empty()) {
+            TlsConnection connection(target);
+            Trickle(connection, head, options, start, end, tally);
+        } else {
+            RawConnection connection(target);
+            Trickle(connection, head, options, start, end, tally);
         }
     }
 }

@@ -38,8 +38,9 @@ struct IdleOptions {
 /// all, or for `most`.
 void IdleCrowd(const Target& target, const IdleOptions& options);
 
-/// Sends requests that a careful host refuses at once: a huge head, two lengths, a header with no colon, and bodies
-/// declared too large; prints each one's answer, and what the huge head cost the host.
+/// Sends requests that a careful host refuses at once: a huge head, two lengths, a header with no colon, bodies
+/// declared too large, and bodies framed in ways that a proxy in front could read otherwise; prints each one's answer
+/// and how long it took, and what the huge head cost the host.
 void HostileRequests(const Target& target);
 
 struct UnreadOptions {

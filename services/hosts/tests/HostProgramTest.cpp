@@ -194,11 +194,58 @@ TEST(HostProgram, RefusesAFaultyHeadAsSoonAsItIsRead) {
         {"GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nJunk\r\n\r\n", "400"},
         {"POST /api/GetTime HTTP/1.1\r\nContent-Length: 9437184\r\n\r\n", "413"},
         {"POST /api/GetTime HTTP/1.1\r\nContent-Length: -1\r\n\r\n", "400"},
+        // Framing, whatever the method.
+        {"GET /ping HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n", "400"},
+        {"HEAD /ping HTTP/1.1\r\nTransfer-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}", "400"},
+        {"GET /ping HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello", "400"},
+        {"HEAD /ping HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
+        {"POST /api/GetTime HTTP/1.1\r\nTransfer-Encoding: chunked, chunked\r\n\r\n0\r\n\r\n", "400"},
+        // The handler would answer 401, as this has no ticket; gzip would reach it undecoded.
+        {"POST /api/GetTime HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", "501"},
+        {"POST /api/GetTime HTTP/1.1\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n", "501"},
+        // Lines that end in a bare LF: a chunk's size, a chunk's end, the last chunk and the trailer.
+        {"POST /api/GetTime HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\n{}\n0\n\n", "400"},
+        {"POST /api/GetTime HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\n", "400"},
+        {"POST /api/GetTime HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\n\n", "400"},
+        {"POST /api/GetTime HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\nX-Sum: 1\n\n", "400"},
     };
     for (const auto& [request, status] : cases) {
         SCOPED_TRACE(request.substr(0, 100));
         EXPECT_THAT(RawConnection(host.port, request).StatusLine(5s), testing::StartsWith("HTTP/1.1 " + status + " "));
     }
+}
+
+TEST(HostProgram, RefusesABodyOnAGetButLetsItsClientSendOnAndReadTheAnswer) {
+    const PlainHost host({"--deadline", "60"});
+    RawConnection client(host.port, "GET /ping HTTP/1.1\r\nContent-Length: 100000\r\n\r\n");
+    // A host that closed with these unread would reset the connection, and a send after that would fail.
+    for (int piece = 0; piece < 10; ++piece) {
+        client.Send(std::string(1000, 'b'));
+        std::this_thread::sleep_for(20ms);
+    }
+    const auto answer = client.Read(5s);
+    EXPECT_TRUE(answer.closed);
+    EXPECT_THAT(answer.text, testing::StartsWith("HTTP/1.1 400 "));
+    EXPECT_THAT(answer.text, testing::EndsWith("\r\n\r\n"));
+}
+
+TEST(HostProgram, ReadsAChunkedBodyWhoseLinesArriveSplitBetweenTheirCrAndLf) {
+    const PlainHost host;
+    const std::string body = R"({"titleId": "A11CE", "customId": "split-lines", "createAccount": true})";
+    const std::string request = fmt::format(
+        "POST /api/Login HTTP/1.1\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "{:x}\r\n{}\r\n0\r\nX-Sum: 1\r\n\r\n",
+        body.size(), body);
+    RawConnection client(host.port);
+    std::size_t sent = 0;
+    for (auto cr = request.find('\r'); cr != std::string::npos; cr = request.find('\r', cr + 1)) {
+        client.Send(std::string_view(request).substr(sent, cr + 1 - sent));
+        sent = cr + 1;
+        // So that the host reads each piece on its own.
+        std::this_thread::sleep_for(5ms);
+    }
+    client.Send(std::string_view(request).substr(sent));
+    EXPECT_EQ(client.StatusLine(5s), "HTTP/1.1 200 OK");
 }
 
 TEST(HostProgram, ServesASteadyReaderToTheEndAndCutsOffOneThatStops) {
