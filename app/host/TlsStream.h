@@ -33,7 +33,7 @@ public:
     executor_type get_executor() { return next_.get_executor(); }
     boost::beast::tcp_stream& next_layer() { return next_; }
 
-    /// Answers a client whose first bytes, a whole record at least, are `first`.
+    /// Completes the handshake with a client whose first bytes, its first record whole at least, are `first`.
     boost::asio::awaitable<Error> Handshake(std::vector<unsigned char> first);
 
     /// Says goodbye and waits for the client's.
