@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 
 #include <openssl/ssl.h>
@@ -40,16 +41,28 @@ public:
         return false;
     }
 
-    /// The whole answer to `request`, until the host hangs up.
-    std::string Ask(std::string_view request) {
+    struct Answer {
+        std::string text;
+        /// Whether the host said goodbye before it hung up.
+        bool goodbye = false;
+    };
+
+    /// The answer to `request`, until the host says goodbye or hangs up.
+    Answer Ask(std::string_view request) {
         SSL_write(client_.get(), request.data(), static_cast<int>(request.size()));
         connection_.Send(Written());
-        const auto answer = connection_.Read(5s).text;
-        BIO_write(received_, answer.data(), static_cast<int>(answer.size()));
-        std::string text;
-        char bytes[4096];
-        for (int got = 0; (got = SSL_read(client_.get(), bytes, sizeof bytes)) > 0;) text.append(bytes, got);
-        return text;
+        Answer answer;
+        for (const auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
+            const auto got = connection_.Read(50ms);
+            BIO_write(received_, got.text.data(), static_cast<int>(got.text.size()));
+            std::array<char, 4096> bytes{};
+            int count = 0;
+            while ((count = SSL_read(client_.get(), bytes.data(), bytes.size())) > 0)
+                answer.text.append(bytes.data(), count);
+            answer.goodbye = SSL_get_error(client_.get(), count) == SSL_ERROR_ZERO_RETURN;
+            if (answer.goodbye || got.closed) break;
+        }
+        return answer;
     }
 
     RawConnection& Connection() { return connection_; }
@@ -68,7 +81,7 @@ private:
     BIO* sent_ = BIO_new(BIO_s_mem());
 };
 
-TEST(TlsHandshake, CompletesForAHelloThatComesInSmallPieces) {
+TEST(TlsHandshake, AnswersAndSaysGoodbyeToAClientWhoseHelloComesInSmallPieces) {
     const HostProcess host;
     const int port = *Url::Parse(host.Origin())->port;
     // One byte splits the record's header across reads; the others its length and its body.
@@ -77,8 +90,9 @@ TEST(TlsHandshake, CompletesForAHelloThatComesInSmallPieces) {
         PacedClient client(host, port);
         client.Connection().SendInPieces(client.Hello(), piece, 1ms);
         ASSERT_TRUE(client.Handshake(5s));
-        EXPECT_THAT(client.Ask("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"),
-                    testing::StartsWith("HTTP/1.1 200 OK"));
+        const auto answer = client.Ask("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        EXPECT_THAT(answer.text, testing::StartsWith("HTTP/1.1 200 OK"));
+        EXPECT_TRUE(answer.goodbye);
     }
 }
 
