@@ -13,9 +13,10 @@
 #include <boost/beast/core/read_size.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
 
+#include "app/host/FirstRecord.h"
 #include "app/host/Framing.h"
+#include "app/host/TlsStream.h"
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
 #include "services/backend/Protocol.h"
@@ -39,8 +40,6 @@ constexpr std::uint32_t LargestHead = 64 * 1024;
 constexpr std::size_t LongestPath = 1024;
 /// The most that one read asks for, as in Beast's own reads.
 constexpr std::size_t ReadSize = 64 * 1024;
-/// Enough for a TLS client's first message, or the start of it; the handshake reads the rest.
-constexpr std::size_t FirstRead = 512;
 /// How long a TLS client may take to return a goodbye.
 constexpr std::chrono::seconds GoodbyeTimeout{1};
 /// How long a refused client's bytes are read and dropped after its answer.
@@ -234,27 +233,25 @@ net::awaitable<bool> Converse(Stream& stream, beast::flat_buffer& buffer, Waitin
 
 net::awaitable<void> ServeTls(beast::tcp_stream tcp, Clock::time_point deadline, Crowd::Place& place,
                               const Venue& venue) {
-    // A client that connects and says nothing costs no TLS state.
-    beast::flat_buffer buffer(LargestHead + 1);
+    // A client costs no TLS state until its first record is whole.
+    std::optional<std::vector<unsigned char>> first;
     {
         const Waiting waiting(place, tcp);
-        const auto [error, count] = co_await tcp.async_read_some(buffer.prepare(FirstRead), Await);
-        if (error) co_return;
-        buffer.commit(count);
+        first = co_await ReadFirstRecord(tcp);
     }
-    beast::ssl_stream<beast::tcp_stream> stream(std::move(tcp), *venue.tls);
-    auto& lowest = beast::get_lowest_layer(stream);
+    if (!first) co_return;
+    TlsStream stream(std::move(tcp), *venue.tls);
+    auto& lowest = stream.next_layer();
     lowest.expires_at(deadline);
     Waiting waiting(place, lowest);
-    const auto [error, used] = co_await stream.async_handshake(net::ssl::stream_base::server, buffer.data(), Await);
-    if (error) co_return;
-    buffer.consume(used);
+    if (co_await stream.Handshake(std::move(*first))) co_return;
+    beast::flat_buffer buffer(LargestHead + 1);
     if (co_await Converse(stream, buffer, waiting, venue)) {
         co_await Linger(lowest);
         co_return;
     }
     lowest.expires_after(GoodbyeTimeout);
-    co_await stream.async_shutdown(Await);
+    co_await stream.Shutdown();
 }
 
 }  // namespace

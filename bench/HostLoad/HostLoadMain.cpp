@@ -71,8 +71,8 @@ void RaiseDescriptorLimit() {
 int main(int argc, char** argv) {
     using namespace quillon::load;
     CLI::App program(
-        "Measures a quillon-host on loopback under slow clients, bursts, a heavy player, idle crowds, hostile requests "
-        "and clients that read slowly or not at all.",
+        "Measures a quillon-host on loopback under slow clients, bursts, a heavy player, idle crowds, hostile "
+        "requests, clients that read slowly or not at all, and TLS handshakes left half-way.",
         "quillon-host-load");
     std::string host = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quillon-host").string();
     bool tls = false;
@@ -135,6 +135,11 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(1'000, 100'000'000));
 
+    HandshakeOptions handshake;
+    auto* handshakeCommand =
+        program.add_subcommand("handshake", "TLS clients that stop half-way through their hello, or after it");
+    handshakeCommand->add_option("--clients", handshake.clients)->capture_default_str()->check(CLI::Range(1, 4000));
+
     try {
         program.parse(argc, argv);
         const bool plainOnly = hostileCommand->parsed() || unreadCommand->parsed() || readerCommand->parsed();
@@ -142,6 +147,7 @@ int main(int argc, char** argv) {
             throw std::invalid_argument(
                 "--tls does not go with hostile, unread or reader, whose clients speak plain HTTP");
         }
+        if (!tls && handshakeCommand->parsed()) throw std::invalid_argument("handshake needs --tls");
         std::signal(SIGPIPE, SIG_IGN);
         RaiseDescriptorLimit();
         const LoadedHost loaded(host, tls, deadline);
@@ -161,6 +167,8 @@ int main(int argc, char** argv) {
             unread.hold = std::chrono::seconds(holdSeconds);
             unread.after = std::chrono::seconds(afterSeconds);
             UnreadAnswers(loaded.target, unread);
+        } else if (handshakeCommand->parsed()) {
+            StalledHandshakes(loaded.target, handshake);
         } else {
             SlowReaders(loaded.target, reader);
         }

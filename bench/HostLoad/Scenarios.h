@@ -64,4 +64,16 @@ struct ReaderOptions {
 /// was served to the end, and when the host let go of each.
 void SlowReaders(const Target& target, const ReaderOptions& options);
 
+struct HandshakeOptions {
+    int clients = 2000;
+    std::chrono::milliseconds beat{50};
+    /// The host is taken to have read what was sent when its memory holds still for a step, or after the most.
+    std::chrono::milliseconds settleStep{300};
+    std::chrono::milliseconds settleMost{3000};
+};
+
+/// Holds `clients` connections that each sent half a TLS client's hello, then as many more that sent a whole one, and
+/// none of which sends more; prints what each costs the host over its memory at the start, while pings are timed.
+void StalledHandshakes(const Target& target, const HandshakeOptions& options);
+
 }  // namespace quillon::load

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,6 +30,16 @@ public:
 
     void Send(std::string_view bytes) {
         EXPECT_EQ(send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
+
+    /// Sends `bytes` in pieces of `piece` bytes, `pause` apart, each in a packet of its own.
+    void SendInPieces(std::string_view bytes, std::size_t piece, std::chrono::milliseconds pause) {
+        const int on = 1;
+        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        for (; !bytes.empty(); bytes.remove_prefix(std::min(piece, bytes.size()))) {
+            Send(bytes.substr(0, piece));
+            std::this_thread::sleep_for(pause);
+        }
     }
 
     struct Answer {
