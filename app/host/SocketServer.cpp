@@ -245,6 +245,7 @@ private:
         }
     }
 
+    /// What escapes a loop's own work, such as making room for a new connection's socket, ends the host as well.
     void RunLoop(net::io_context& loop) {
         try {
             loop.run();
