@@ -91,6 +91,7 @@ TEST_F(HostProgramTest, SaysInOneLineWhyItCannotStart) {
         {{"--database", database, "--certificate", host.Certificate(), "--key", junk}, junk},
         {{"--database", database, "--port", std::to_string(port)}, std::to_string(port)},
         {{"--database", database, "--deadline", "0"}, "--deadline"},
+        {{"--database", database, "--stop-timeout", "0"}, "--stop-timeout"},
     };
     for (auto [command, named] : cases) {
         command.insert(command.begin(), QUILLON_HOST_PROGRAM);
