@@ -1,9 +1,11 @@
 #include <csignal>
-#include <future>
 #include <iostream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <malloc.h>
 
 #include "app/host/SocketServer.h"
@@ -14,6 +16,9 @@
 namespace quillon {
 namespace {
 
+namespace net = boost::asio;
+using Error = boost::system::error_code;
+
 struct HostOptions {
     Path database;
     Path site = ShareFolder() / "site";
@@ -21,6 +26,8 @@ struct HostOptions {
     SocketServer::Options socket;
     double deadlineSeconds = std::chrono::duration<double>(SocketServer::Options().deadline).count();
     double sendTimeoutSeconds = std::chrono::duration<double>(SocketServer::Options().sendTimeout).count();
+    /// How long the answers under way have after the first quit signal.
+    double stopTimeoutSeconds = 10;
 };
 
 std::chrono::milliseconds Milliseconds(double seconds) {
@@ -57,19 +64,50 @@ void Describe(CLI::App& program, HostOptions& options) {
         ->check(CLI::Range(0.1, 3600.0))
         ->capture_default_str();
     program
+        .add_option("--stop-timeout", options.stopTimeoutSeconds,
+                    "Seconds the answers under way have after SIGINT or SIGTERM; a second signal ends at once")
+        ->check(CLI::Range(0.1, 3600.0))
+        ->capture_default_str();
+    program
         .add_option("--connections", options.socket.mostConnections,
                     "Connections held at once; more are refused with 503")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
 }
 
+/// Ends the host without waiting for anything, as a shell reports a program that the signal killed. The database is
+/// then as after a kill: whole, with its latest commits perhaps still beside it in `-wal`.
+[[noreturn]] void EndAtOnce(int signal) {
+    std::cerr << "quillon-host: a second signal; ending at once\n" << std::flush;
+    std::_Exit(128 + signal);
+}
+
+/// The first signal stops `server`, which cuts the answers still under way after `timeout`; a second ends the host.
+void AwaitSignals(net::signal_set& quit, net::steady_timer& deadline, SocketServer& server,
+                  std::chrono::milliseconds timeout) {
+    quit.async_wait([&quit, &deadline, &server, timeout](const Error& error, int) {
+        if (error) return;
+        server.Stop();
+        deadline.expires_after(timeout);
+        deadline.async_wait([&server](const Error& cancelled) {
+            if (!cancelled) server.Cut();
+        });
+        quit.async_wait([](const Error& cancelled, int signal) {
+            if (!cancelled) EndAtOnce(signal);
+        });
+    });
+}
+
 void Serve(const HostOptions& options) {
-    // Blocked before any thread starts, so that only the wait below sees them.
+    // Blocked before any thread starts, so that only the thread that waits for them takes them, and no other's system
+    // calls are interrupted. One that comes during the start waits till then.
     sigset_t quitSignals;
     sigemptyset(&quitSignals);
     sigaddset(&quitSignals, SIGINT);
     sigaddset(&quitSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+    net::io_context control(1);
+    net::signal_set quit(control, SIGINT, SIGTERM);
     // A client that hangs up before its answer is written must not end the host.
     std::signal(SIGPIPE, SIG_IGN);
     // Big answers come and go; with a threshold of its own choosing glibc would keep them once freed.
@@ -83,19 +121,25 @@ void Serve(const HostOptions& options) {
     socket.sendTimeout = Milliseconds(options.sendTimeoutSeconds);
     socket.workers = BackendConnections();
     SocketServer server(socket, ServiceHost(options.site, backend, clock));
-    std::cout << "Listening on " << server.Origin() << '\n' << std::flush;
+    net::steady_timer deadline(control);
+    AwaitSignals(quit, deadline, server, Milliseconds(options.stopTimeoutSeconds));
 
-    auto serving = std::async(std::launch::async, [&server] {
-        const bool stopped = server.Run();
-        if (!stopped) kill(getpid(), SIGTERM);
-        return stopped;
-    });
-    int signal = 0;
-    sigwait(&quitSignals, &signal);
-    do {
-        server.Stop();
-    } while (serving.wait_for(10ms) != std::future_status::ready);
-    if (!serving.get()) throw std::runtime_error("The listening socket failed");
+    std::exception_ptr failure;
+    {
+        const std::jthread serving([&server, &control, &failure] {
+            try {
+                server.Run();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            control.stop();
+        });
+        pthread_sigmask(SIG_UNBLOCK, &quitSignals, nullptr);
+        // From here on each signal is seen on its own.
+        std::cout << "Listening on " << server.Origin() << '\n' << std::flush;
+        control.run();
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "app/host/SocketServer.h"
 
+#include <exception>
+#include <mutex>
 #include <ranges>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -18,6 +19,7 @@
 
 #include "app/host/Crowd.h"
 #include "app/host/Exchange.h"
+#include "engine/core/Log.h"
 #include "engine/net/Url.h"
 
 namespace quillon {
@@ -42,8 +44,8 @@ constexpr std::chrono::seconds TrimPeriod{10};
 constexpr std::chrono::milliseconds AcceptPause{50};
 constexpr std::string_view Full = "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
-/// Threads that serve the sockets, one a core, since a crowd's TLS handshakes want them all; the handler runs on
-/// others. Each runs an event loop of its own, and a connection stays on the loop that took it, so that serving it
+/// Threads that serve the sockets, one a core, since a crowd's TLS handshakes want them all; the backend's calls run
+/// on others. Each runs an event loop of its own, and a connection stays on the loop that took it, so that serving it
 /// wakes no other thread.
 std::size_t LoopCount() {
     return std::max(2U, std::thread::hardware_concurrency());
@@ -98,9 +100,25 @@ bool WantsPause(const Error& error) {
            error == net::error::no_buffer_space || error == net::error::no_memory;
 }
 
+/// What escapes one connection's coroutine ends that connection alone. It comes of that client's request or of its
+/// answer, as a handler's exception does, which is answered 500: the host has lost nothing that the others need, so
+/// it serves them on. It is logged, since it is a fault of the host's all the same.
+void LogFailure(const std::exception_ptr& failure) {
+    if (failure) log::Exception(failure);
+}
+
 }  // namespace
 
 class SocketServer::Impl {
+    /// For the server's own coroutines. One that throws leaves the server unable to go on, such as a door that takes
+    /// no more connections, so the host must end, for whoever watches over it to start it again.
+    struct EndOnFailure {
+        Impl* server;
+        void operator()(const std::exception_ptr& failure) const {
+            if (failure) server->Fail(failure);
+        }
+    };
+
 public:
     Impl(const Options& options, const HttpHandler& handler)
         : crowd_(ConnectionsAllowed(options.mostConnections), LoopCount()),
@@ -123,21 +141,32 @@ public:
                      .Origin();
     }
 
-    bool Run() {
+    void Run() {
         const auto others = loops_ | std::views::drop(1);
         for (const auto& loop : others) keepRunning_.push_back(net::make_work_guard(*loop));
-        net::co_spawn(door_, Accept(), net::detached);
-        net::co_spawn(door_, ReturnMemory(), net::detached);
+        net::co_spawn(door_, Accept(), EndOnFailure{this});
+        net::co_spawn(door_, ReturnMemory(), EndOnFailure{this});
         {
             std::vector<std::jthread> threads;
-            for (const auto& loop : others) threads.emplace_back([&loop = *loop] { loop.run(); });
-            loops_.front()->run();
+            try {
+                for (const auto& loop : others) threads.emplace_back([this, &loop = *loop] { RunLoop(loop); });
+            } catch (...) {
+                Fail(std::current_exception());
+            }
+            RunLoop(*loops_.front());
         }
-        return !failed_;
+        // A backend call that was cut off still ends on its worker, so that the database is closed in order
+        // afterwards, and its answer goes to a loop that has stopped but is not gone yet.
+        workers_.join();
+        if (failure_) std::rethrow_exception(failure_);
     }
 
     void Stop() {
         net::post(door_, [this] { Close(); });
+    }
+
+    void Cut() {
+        for (const auto& loop : loops_) loop->stop();
     }
 
     std::string origin;
@@ -166,7 +195,7 @@ private:
 
     /// On the door's loop.
     void Close() {
-        stopping_ = true;
+        if (std::exchange(stopping_, true)) return;
         acceptor_.close();
         trimming_.cancel();
         crowd_.SendAwayWaiting();
@@ -182,10 +211,8 @@ private:
             const auto accepted = std::chrono::steady_clock::now();
             if (stopping_) co_return;
             if (error) {
-                if (Fatal(error)) {
-                    failed_ = true;
-                    Close();
-                } else if (WantsPause(error)) {
+                if (Fatal(error)) throw std::runtime_error("The listening socket failed: " + error.message());
+                if (WantsPause(error)) {
                     net::steady_timer pause(door_, AcceptPause);
                     co_await pause.async_wait(Await);
                 }
@@ -198,7 +225,7 @@ private:
                 continue;
             }
             const auto executor = socket.get_executor();
-            net::co_spawn(executor, Serve(std::move(socket), accepted, std::move(place), venue_), net::detached);
+            net::co_spawn(executor, Serve(std::move(socket), accepted, std::move(place), venue_), LogFailure);
         }
     }
 
@@ -218,6 +245,24 @@ private:
         }
     }
 
+    /// What escapes a loop's own work, such as making room for a new connection's socket, ends the host as well.
+    void RunLoop(net::io_context& loop) {
+        try {
+            loop.run();
+        } catch (...) {
+            Fail(std::current_exception());
+        }
+    }
+
+    /// Keeps the first failure for `Run` to throw, and ends every loop. From any thread.
+    void Fail(const std::exception_ptr& failure) {
+        {
+            const std::scoped_lock lock(failing_);
+            if (!failure_) failure_ = failure;
+        }
+        Cut();
+    }
+
     // Places refer to the crowd, and the connections to the venue, until the context is gone.
     Crowd crowd_;
     std::unique_ptr<net::ssl::context> tls_;
@@ -230,7 +275,8 @@ private:
     net::steady_timer trimming_;
     std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning_;
     bool stopping_ = false;
-    bool failed_ = false;
+    std::mutex failing_;
+    std::exception_ptr failure_;
 };
 
 SocketServer::SocketServer(const Options& options, const HttpHandler& handler)
@@ -242,12 +288,16 @@ const std::string& SocketServer::Origin() const {
     return impl_->origin;
 }
 
-bool SocketServer::Run() {
-    return impl_->Run();
+void SocketServer::Run() {
+    impl_->Run();
 }
 
 void SocketServer::Stop() {
     impl_->Stop();
+}
+
+void SocketServer::Cut() {
+    impl_->Cut();
 }
 
 }  // namespace quillon

@@ -31,7 +31,8 @@ public:
         std::chrono::milliseconds sendTimeout = std::chrono::seconds(10);
         /// Connections held at once, as far as the limit of open files allows; more are turned away.
         std::size_t mostConnections = 10'000;
-        /// Threads that run the handler, which may block.
+        /// Threads that run the backend's calls, which may wait for the database. Everything else is answered on the
+        /// event loops that serve the sockets.
         std::size_t workers = std::max(2U, std::thread::hardware_concurrency());
     };
 
@@ -42,12 +43,17 @@ public:
     /// Such as "https://127.0.0.1:8443".
     const std::string& Origin() const;
 
-    /// Serves until `Stop`, and finishes the answers under way. False when the socket failed.
-    bool Run();
+    /// Serves until `Stop` and the end of the answers under way, or until `Cut`. Whatever else ends it is thrown: the
+    /// listening socket's failure, or an exception that escaped the server's own work, which stops it at once. The
+    /// backend's calls that have begun are over by the time it returns, however it ended.
+    void Run();
 
-    /// For another thread; one made before `Run` takes effect as it begins. Connections still waiting for their
-    /// request are closed.
+    /// Takes no more connections, and closes those still waiting for their request; those being answered go on. For
+    /// any thread, like `Cut`; one made before `Run` takes effect as it begins.
     void Stop();
+
+    /// Ends the connections still open, answers under way too.
+    void Cut();
 
 private:
     class Impl;

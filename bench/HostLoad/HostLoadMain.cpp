@@ -1,6 +1,7 @@
 // Puts a real quillon-host under the loads that whoever runs one would meet, on loopback, and prints the figures.
 
 #include <csignal>
+#include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -18,8 +19,11 @@ namespace {
 class LoadedHost {
 public:
     /// Passes `deadline` on, when given; without it the host keeps its own, which the target takes to be 10 s.
-    LoadedHost(const std::string& program, bool tls, std::optional<double> deadline) {
+    /// `arguments` go to the host as they are.
+    LoadedHost(const std::string& program, bool tls, std::optional<double> deadline,
+               const std::vector<std::string>& arguments) {
         std::vector<std::string> command{program, "--port", "0", "--database", folder_ / "backend.sqlite"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
         if (deadline) {
             command.insert(command.end(), {"--deadline", fmt::format("{}", *deadline)});
             target.deadline = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(*deadline));
@@ -45,6 +49,7 @@ public:
         target.process = process_->Id();
     }
 
+    /// A host that a case has ended already is only reaped.
     ~LoadedHost() {
         process_->Signal(SIGTERM);
         process_->Wait();
@@ -64,6 +69,19 @@ void RaiseDescriptorLimit() {
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
 }
+
+/// A site of one file of `megabytes` MiB, "/big".
+class BigSite {
+public:
+    explicit BigSite(int megabytes) {
+        std::ofstream(folder_ / "big") << std::string(static_cast<std::size_t>(megabytes) << 20U, 'q');
+    }
+
+    std::vector<std::string> Arguments() const { return {"--site", folder_.Path()}; }
+
+private:
+    TempDir folder_;
+};
 
 }  // namespace
 }  // namespace quillon::load
@@ -140,17 +158,39 @@ int main(int argc, char** argv) {
         program.add_subcommand("handshake", "TLS clients that stop half-way through their hello, or after it");
     handshakeCommand->add_option("--clients", handshake.clients)->capture_default_str()->check(CLI::Range(1, 4000));
 
+    StopOptions stop;
+    int megabytes = 8;
+    int servingSeconds = static_cast<int>(stop.serving.count());
+    int mostSeconds = static_cast<int>(stop.most.count());
+    auto* stopCommand = program.add_subcommand("stop", "SIGTERM while readers take a large site file slowly");
+    stopCommand->add_option("--readers", stop.readers)->capture_default_str()->check(CLI::Range(1, 5000));
+    stopCommand->add_option("--rate", stop.bytesPerSecond, "Each reader's bytes a second")
+        ->capture_default_str()
+        ->check(CLI::Range(1'000, 100'000'000));
+    stopCommand->add_option("--megabytes", megabytes, "The file's size in MiB")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 64));
+    stopCommand->add_option("--serving", servingSeconds, "Seconds they are measured while served, and after the signal")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 600));
+    stopCommand->add_option("--most", mostSeconds, "The longest the host is waited for after it")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 600));
+
     try {
         program.parse(argc, argv);
-        const bool plainOnly = hostileCommand->parsed() || unreadCommand->parsed() || readerCommand->parsed();
+        const bool plainOnly =
+            hostileCommand->parsed() || unreadCommand->parsed() || readerCommand->parsed() || stopCommand->parsed();
         if (tls && plainOnly) {
             throw std::invalid_argument(
-                "--tls does not go with hostile, unread or reader, whose clients speak plain HTTP");
+                "--tls does not go with hostile, unread, reader or stop, whose clients speak plain HTTP");
         }
         if (!tls && handshakeCommand->parsed()) throw std::invalid_argument("handshake needs --tls");
         std::signal(SIGPIPE, SIG_IGN);
         RaiseDescriptorLimit();
-        const LoadedHost loaded(host, tls, deadline);
+        const std::optional<BigSite> site =
+            stopCommand->parsed() ? std::make_optional<BigSite>(megabytes) : std::nullopt;
+        const LoadedHost loaded(host, tls, deadline, site ? site->Arguments() : std::vector<std::string>());
         if (slowCommand->parsed()) {
             slow.hold = std::chrono::seconds(seconds);
             SlowClients(loaded.target, slow);
@@ -169,8 +209,12 @@ int main(int argc, char** argv) {
             UnreadAnswers(loaded.target, unread);
         } else if (handshakeCommand->parsed()) {
             StalledHandshakes(loaded.target, handshake);
-        } else {
+        } else if (readerCommand->parsed()) {
             SlowReaders(loaded.target, reader);
+        } else {
+            stop.serving = std::chrono::seconds(servingSeconds);
+            stop.most = std::chrono::seconds(mostSeconds);
+            StopUnderReaders(loaded.target, "/big", stop);
         }
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {

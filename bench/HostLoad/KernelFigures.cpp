@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "bench/ResidentMemory.h"
 
@@ -43,6 +44,20 @@ Memory Memory::Of(int process) {
 
 std::string Memory::Text() const {
     return fmt::format("resident {:.1f} MiB, peak {:.1f} MiB", resident, peak);
+}
+
+double CpuSeconds(int process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    std::getline(stat, line);
+    // The name in parentheses may hold spaces; utime and stime are the 12th and 13th fields after it.
+    std::istringstream fields(line.substr(std::min(line.rfind(')') + 1, line.size())));
+    std::string skipped;
+    for (int i = 0; i < 11; ++i) fields >> skipped;
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double HighestResident(int process, std::chrono::steady_clock::time_point until) {

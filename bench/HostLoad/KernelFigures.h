@@ -18,6 +18,9 @@ struct Memory {
     std::string Text() const;
 };
 
+/// The processor time that `process` has taken so far, its own and the system's for it, in seconds.
+double CpuSeconds(int process);
+
 /// The most memory that `process` had resident, in MiB, sampled every 100 ms until `until`.
 double HighestResident(int process, std::chrono::steady_clock::time_point until);
 

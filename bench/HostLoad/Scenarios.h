@@ -60,6 +60,18 @@ struct ReaderOptions {
     std::chrono::seconds most{180};    ///< the longest either is watched
 };
 
+struct StopOptions {
+    int readers = 200;
+    int bytesPerSecond = 25'000;
+    /// How long they are measured while served before the signal, and after it: less than the host's stop timeout.
+    std::chrono::seconds serving{8};
+    std::chrono::seconds most{60};  ///< the longest the host is waited for after the signal
+};
+
+/// Lets `readers` each take the site's file at `path` at a steady pace, sends the host SIGTERM once they have been
+/// served for a while, and prints how long it took to end, its exit status and its processor time before and after.
+void StopUnderReaders(const Target& target, const std::string& path, const StopOptions& options);
+
 /// A client that reads a large answer slowly and steadily, and one that reads some of it and stops: whether the first
 /// was served to the end, and when the host let go of each.
 void SlowReaders(const Target& target, const ReaderOptions& options);

@@ -24,6 +24,8 @@ public:
     }
 
     std::string Origin() const { return fmt::format("http://127.0.0.1:{}", port); }
+    Path Database() const { return folder_ / "backend.sqlite"; }
+    Process& Program() { return *process_; }
 
     int port = 0;
 
@@ -89,6 +91,7 @@ TEST_F(HostProgramTest, SaysInOneLineWhyItCannotStart) {
         {{"--database", database, "--certificate", host.Certificate(), "--key", junk}, junk},
         {{"--database", database, "--port", std::to_string(port)}, std::to_string(port)},
         {{"--database", database, "--deadline", "0"}, "--deadline"},
+        {{"--database", database, "--stop-timeout", "0"}, "--stop-timeout"},
     };
     for (auto [command, named] : cases) {
         command.insert(command.begin(), QUILLON_HOST_PROGRAM);
@@ -301,6 +304,148 @@ TEST(HostProgram, QuitsAtOnceThoughConnectionsWaitForTheirRequests) {
     host.Signal(SIGTERM);
     EXPECT_THROW(host.ReadLine(5s), std::exception);
     EXPECT_EQ(host.Wait().status, 0);
+}
+
+/// Reads an answer on a thread of its own, pausing after each piece, till it has all of it or the host cuts it off. A
+/// piece is a few KiB at most: the system holds little of the answer on the way.
+class SlowReader {
+public:
+    SlowReader(const std::string& origin, const std::string& path, std::chrono::milliseconds pause)
+        : thread_([this, origin, path, pause] {
+              httplib::Client client(origin);
+              client.set_read_timeout(5);
+              client.set_socket_options([](int socket) {
+                  const int small = 64 << 10;
+                  setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+              });
+              const auto answer = client.Get(path, [&](const char*, std::size_t count) {
+                  got_ += count;
+                  if (!hurry_) std::this_thread::sleep_for(pause);
+                  return true;
+              });
+              whole_ = answer && answer->status == 200;
+          }) {}
+    SlowReader(const SlowReader&) = delete;
+    SlowReader& operator=(const SlowReader&) = delete;
+    ~SlowReader() { hurry_ = true; }
+
+    /// Whether some of the answer came within `time`.
+    bool Began(std::chrono::milliseconds time) const {
+        for (const auto end = std::chrono::steady_clock::now() + time; got_ == 0;) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    }
+
+    struct Reading {
+        bool whole = false;
+        std::size_t got = 0;
+    };
+
+    /// Takes the rest without pausing, and says what came in all.
+    Reading End() {
+        hurry_ = true;
+        thread_.join();
+        return {whole_, got_};
+    }
+
+private:
+    std::atomic<std::size_t> got_ = 0;
+    std::atomic<bool> hurry_ = false;
+    bool whole_ = false;
+    std::jthread thread_;
+};
+
+/// Whether `program`'s output ends within `time`, as it does when the program ends; it prints nothing after its
+/// first line.
+bool EndsWithin(Process& program, std::chrono::milliseconds time) {
+    try {
+        program.ReadLine(time);
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+/// A host with a site of one file of 8 MiB, more than the system's buffers hold, which a slow reader takes minutes
+/// to read.
+class StoppingHost {
+public:
+    explicit StoppingHost(const std::vector<std::string>& arguments) {
+        DiskFileSystem().Write(site_ / "big", std::string(Size, 'q'));
+        std::vector<std::string> command{"--site", site_.Path()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        host.emplace(command);
+    }
+
+    static constexpr std::size_t Size = std::size_t{8} << 20U;
+
+    std::optional<PlainHost> host;
+
+private:
+    TempDir site_;
+};
+
+TEST(HostProgram, CutsTheAnswersStillUnderWayAtItsStopTimeoutAndClosesTheDatabaseInOrder) {
+    StoppingHost stopping({"--stop-timeout", "1"});
+    auto& host = *stopping.host;
+    SlowReader reader(host.Origin(), "/big", 25ms);
+    ASSERT_TRUE(reader.Began(5s));
+
+    const auto signalled = std::chrono::steady_clock::now();
+    host.Program().Signal(SIGTERM);
+    const bool ended = EndsWithin(host.Program(), 4s);
+    const auto took = std::chrono::steady_clock::now() - signalled;
+    if (!ended) host.Program().Signal(SIGKILL);
+    EXPECT_TRUE(ended);
+    EXPECT_GE(took, 900ms);
+    EXPECT_EQ(host.Program().Wait().status, 0);
+    const auto reading = reader.End();
+    EXPECT_FALSE(reading.whole);
+    EXPECT_LT(reading.got, StoppingHost::Size);
+    // What was committed has been folded into the database.
+    EXPECT_FALSE(std::filesystem::exists(host.Database().string() + "-wal"));
+}
+
+TEST(HostProgram, QuitsAsTheAnswersUnderWayEndBeforeItsStopTimeout) {
+    StoppingHost stopping({"--stop-timeout", "60"});
+    auto& host = *stopping.host;
+    // Some 2,000 pieces: a second or two.
+    SlowReader reader(host.Origin(), "/big", 1ms);
+    ASSERT_TRUE(reader.Began(5s));
+    host.Program().Signal(SIGTERM);
+    const bool ended = EndsWithin(host.Program(), 30s);
+    if (!ended) host.Program().Signal(SIGKILL);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(host.Program().Wait().status, 0);
+    const auto reading = reader.End();
+    EXPECT_TRUE(reading.whole);
+    EXPECT_EQ(reading.got, StoppingHost::Size);
+}
+
+TEST(HostProgram, EndsAtOnceOnASecondSignal) {
+    StoppingHost stopping({"--stop-timeout", "60"});
+    auto& host = *stopping.host;
+    SlowReader reader(host.Origin(), "/big", 25ms);
+    ASSERT_TRUE(reader.Began(5s));
+    host.Program().Signal(SIGINT);
+    // The first is seen once the door is closed.
+    httplib::Client client(host.Origin());
+    client.set_connection_timeout(1);
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         client.Get("/ping") && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+
+    host.Program().Signal(SIGTERM);
+    const bool ended = EndsWithin(host.Program(), 3s);
+    if (!ended) host.Program().Signal(SIGKILL);
+    EXPECT_TRUE(ended);
+    const auto outcome = host.Program().Wait();
+    EXPECT_EQ(outcome.status, 128 + SIGTERM);
+    EXPECT_THAT(outcome.errors, HasSubstr("second signal"));
+    EXPECT_FALSE(reader.End().whole);
 }
 
 }  // namespace
