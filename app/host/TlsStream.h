@@ -13,6 +13,8 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 
+#include "engine/core/Log.h"
+
 namespace quillon {
 
 /// The server's end of a TLS connection, over the library's engine alone, for Beast's HTTP functions. The records in
@@ -96,7 +98,11 @@ private:
         boost::asio::co_spawn(
             get_executor(), std::move(operation),
             [handler = std::move(handler)](const std::exception_ptr& failure, Outcome outcome) mutable {
-                if (failure) std::rethrow_exception(failure);
+                // Ends this connection alone, as a fault anywhere else within a connection does.
+                if (failure) {
+                    log::Exception(failure);
+                    outcome = {boost::asio::error::operation_aborted, 0};
+                }
                 std::apply(std::move(handler), std::move(outcome));
             });
     }
