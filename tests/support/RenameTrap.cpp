@@ -7,6 +7,7 @@
 #include <latch>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/ptrace.h>
@@ -63,23 +64,36 @@ void Resume(pid_t thread, int signal = 0) {
 RenameTrap::RenameTrap(pid_t child, std::filesystem::path folder, int killAfter)
     : child_(child), folder_(std::move(folder)), killAfter_(killAfter) {
     std::latch attached(1);
-    thread_ = std::jthread([this, &attached] {
+    int refused = 0;
+    thread_ = std::jthread([this, &attached, &refused] {
         // Threads started meanwhile show in the next listing, or are traced with the thread that started them.
+        int traced = 0;
+        std::error_code gone;
         for (bool more = true; more;) {
             more = false;
-            for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(child_) + "/task")) {
+            const std::filesystem::path tasks = "/proc/" + std::to_string(child_) + "/task";
+            for (const auto& task : std::filesystem::directory_iterator(tasks, gone)) {
                 const pid_t thread = std::stoi(task.path().filename());
                 if (ptrace(PTRACE_SEIZE, thread, nullptr,
                            PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL) == 0) {
                     ptrace(PTRACE_INTERRUPT, thread, nullptr, nullptr);
                     more = true;
+                    ++traced;
+                } else if (traced == 0) {
+                    refused = errno;
                 }
             }
         }
+        if (traced > 0) {
+            refused = 0;
+        } else if (refused == 0) {
+            refused = ESRCH;
+        }
         attached.count_down();
-        Trace();
+        if (traced > 0) Trace();
     });
     attached.wait();
+    if (refused != 0) throw std::system_error(refused, std::generic_category(), "Tracing the child");
 }
 
 RenameTrap::~RenameTrap() {

@@ -485,10 +485,10 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
     };
     std::map<std::string, Totals> totals;
 
-    // A first run of each grant counts the files that it replaces in the device's folder, which the save is made of
-    // (the backend's store is not written before the next level's end), and is killed after them all. Then a run is
-    // killed before the first and one just after each of the others; with the first run's seed, they write as it
-    // did. A write that lands in a frame beside another is parted from it so, as a kill between frames cannot.
+    // A first run of each grant counts the files that it replaces in the device's folder, where the save changes (the
+    // backend's store is not written before the next level's end), and is killed after them all. Then one run is
+    // killed before the first write and one just after each of the others, with the first run's seed, so that they
+    // write as it did. Two writes in one frame, even on two threads, are parted so, as a kill between frames is not.
     constexpr int AimedSeed = 1;
     enum class Aim { CountTheWrites, AfterAWrite, AtRandom };
     struct Kill {
@@ -523,11 +523,14 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
                 ASSERT_GT(session.Renamed(), 0) << "nothing was written " << NameOf(kill.grant);
                 for (int write = 0; write < session.Renamed(); ++write)
                     plan.push_back({kill.grant, Aim::AfterAWrite, write});
-            } else if (kill.aim == Aim::AfterAWrite && kill.afterWrite > 0) {
-                session.KillAfterRenames(device, kill.afterWrite);
-                for (int frame = 0; frame < GrantFrames; ++frame) player.Step();
-                missed = true;
-            } else if (kill.aim == Aim::AtRandom) {
+            } else if (kill.aim == Aim::AfterAWrite) {
+                // Before the first write, the grant has only begun.
+                if (kill.afterWrite > 0) {
+                    session.KillAfterRenames(device, kill.afterWrite);
+                    for (int frame = 0; frame < GrantFrames; ++frame) player.Step();
+                    missed = true;
+                }
+            } else {
                 if (kill.grant == Grant::Gift) {
                     // The gift is given in its first frames, and the journey notes it right after.
                     const int frames = std::uniform_int_distribution(0, 1)(random) == 0
