@@ -14,6 +14,7 @@
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace quillon {
 namespace {
@@ -62,7 +63,11 @@ void Resume(pid_t thread, int signal = 0) {
 }  // namespace
 
 RenameTrap::RenameTrap(pid_t child, std::filesystem::path folder, int killAfter)
-    : child_(child), folder_(std::move(folder)), killAfter_(killAfter) {
+    : child_(child),
+      handle_(static_cast<int>(syscall(SYS_pidfd_open, child, 0))),
+      folder_(std::move(folder)),
+      killAfter_(killAfter) {
+    if (handle_ < 0) throw std::system_error(errno, std::generic_category(), "Holding the child");
     std::latch attached(1);
     int refused = 0;
     thread_ = std::jthread([this, &attached, &refused] {
@@ -93,12 +98,21 @@ RenameTrap::RenameTrap(pid_t child, std::filesystem::path folder, int killAfter)
         if (traced > 0) Trace();
     });
     attached.wait();
-    if (refused != 0) throw std::system_error(refused, std::generic_category(), "Tracing the child");
+    if (refused != 0) {
+        close(handle_);
+        throw std::system_error(refused, std::generic_category(), "Tracing the child");
+    }
 }
 
 RenameTrap::~RenameTrap() {
     ending_ = true;
-    kill(child_, SIGKILL);
+    KillChild();
+    thread_.join();
+    close(handle_);
+}
+
+void RenameTrap::KillChild() const {
+    syscall(SYS_pidfd_send_signal, handle_, SIGKILL, nullptr, 0);
 }
 
 void RenameTrap::Trace() {
@@ -133,7 +147,7 @@ void RenameTrap::Trace() {
             renaming.reset();
             if (!call.exit.is_error && ++renamed_ == killAfter_) {
                 killed_ = true;
-                kill(child_, SIGKILL);
+                KillChild();
                 return;
             }
             if (!waiting.empty()) {

@@ -30,8 +30,11 @@ public:
 
 private:
     void Trace();
+    /// Through a descriptor of the child, so that a process that took its number once it has gone is spared.
+    void KillChild() const;
 
     pid_t child_;
+    int handle_;
     std::filesystem::path folder_;
     int killAfter_;
     std::atomic<int> renamed_ = 0;
