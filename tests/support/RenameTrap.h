@@ -13,7 +13,7 @@ namespace quillon {
 /// replaced, and kills it just after the chosen one: whatever else it was writing then is lost, as in a kill that
 /// lands exactly there. The renames go one at a time, each held until the one before it is over, so that no other
 /// can land beside the last. It traces every thread of the child, from a thread of its own, until the kill or its
-/// own end, which kills the child too.
+/// own end, which kills the child too. Meanwhile it waits on any child of this program, so there must be no other.
 class RenameTrap {
 public:
     /// What never comes, for a trap that only counts.

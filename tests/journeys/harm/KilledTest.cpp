@@ -61,6 +61,7 @@ public:
             return child_.Send(line);
         } catch (const std::runtime_error&) {
             if (!trap_ || !trap_->Killed()) throw;
+            trap_.reset();
             alive_ = false;
             throw Killed{};
         }
@@ -68,6 +69,7 @@ public:
     std::int64_t ResidentBytes() const override { return child_.ResidentBytes(); }
 
     void Quit() {
+        trap_.reset();
         if (alive_) child_.Finish();
         alive_ = false;
     }
