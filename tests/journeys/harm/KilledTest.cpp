@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <fmt/chrono.h>
+#include <fmt/ranges.h>
 
 #include "game/GameCommon/src/Infrastructure/Boosters/IBoosterSynchronizationManager.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
@@ -17,13 +18,15 @@
 #include "services/backend/sqlite/BackendStore.h"
 #include "tests/support/LongRun.h"
 #include "tests/support/PlayJourney.h"
+#include "tests/support/RenameTrap.h"
 #include "tests/support/screen/ScreenPlayer.h"
 
 namespace quillon {
 namespace {
 
 /// A `quillon-drive` child that is killed during the step that runs a chosen frame: SIGKILL comes a chosen time
-/// after the step is asked for, wherever the child then is, in a frame, between two or in the middle of a write.
+/// after the step is asked for, wherever the child then is, in a frame, between two or in the middle of a write. Or
+/// it is killed just after a chosen write, or between two commands.
 class KilledSession final : public DriveSession {
 public:
     /// What every command throws once the child is dead.
@@ -32,7 +35,12 @@ public:
     explicit KilledSession(const std::vector<std::string>& arguments) : child_(arguments) {}
 
     void KillAt(int frame, std::chrono::microseconds delay) { kill_ = {frame, delay}; }
+    /// Kills the child just after it has replaced so many files in the folder from now on, or only counts them.
+    void KillAfterRenames(const std::filesystem::path& folder, int renames = RenameTrap::Never) {
+        trap_.emplace(child_.GetProcess().Id(), folder, renames);
+    }
     int Frames() const { return frames_; }
+    int Renamed() const { return trap_ ? trap_->Renamed() : 0; }
 
     std::string Send(std::string_view line) override {
         if (!alive_) throw Killed{};
@@ -49,17 +57,32 @@ public:
             throw Killed{};
         }
         frames_ += frames;
-        return child_.Send(line);
+        try {
+            return child_.Send(line);
+        } catch (const std::runtime_error&) {
+            if (!trap_ || !trap_->Killed()) throw;
+            trap_.reset();
+            alive_ = false;
+            throw Killed{};
+        }
     }
     std::int64_t ResidentBytes() const override { return child_.ResidentBytes(); }
 
     void Quit() {
+        trap_.reset();
         if (alive_) child_.Finish();
         alive_ = false;
+    }
+    /// Between two commands, once the frames asked for have run and their writes are on disk.
+    [[noreturn]] void Kill() {
+        child_.GetProcess().Signal(SIGKILL);
+        Quit();
+        throw Killed{};
     }
 
 private:
     ChildSession child_;
+    std::optional<RenameTrap> trap_;  // After the child, so that it ends first.
     std::optional<std::pair<int, std::chrono::microseconds>> kill_;
     int frames_ = 0;
     bool alive_ = true;
@@ -383,6 +406,38 @@ protected:
         throw std::runtime_error("No checkpoint's gift opened");
     }
 
+    /// The two grants that a run from the save goes through: the calendar's collect, from the frame after its tap, and
+    /// the checkpoint's gift that follows, from the frame after it opens.
+    enum class Grant { Collect, Gift };
+
+    static constexpr std::string_view NameOf(Grant grant) {
+        return grant == Grant::Collect ? "after the calendar's collect" : "in a checkpoint's gift";
+    }
+
+    /// For a game to start on.
+    void CopyTheSave() {
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(start, folder, std::filesystem::copy_options::recursive);
+    }
+
+    /// Runs a game started on a fresh copy of the save to the grant's first frame.
+    void ToGrant(ScreenPlayer& player, DriveSession& session, Grant grant) {
+        const VisibleNode collect = ToCollect(player);
+        if (grant == Grant::Gift) {
+            player.Tap(collect);
+            ToGift(player);
+            return;
+        }
+        const Vec2 center = collect.rect.Center();
+        session.Send(fmt::format("press {} {}", center.x, center.y));
+        player.Step();
+        session.Send("release");
+    }
+
+    std::vector<std::string> DriveArguments(int seed) const {
+        return {"--data-dir", folder.string(), "--seed", std::to_string(seed), "--now", Now()};
+    }
+
     GrantCount Count() {
         namespace fs = std::filesystem;
         fs::remove_all(options.dataFolder);
@@ -408,12 +463,14 @@ protected:
         return count;
     }
 
+    /// Long enough for either grant to be given and noted, one frame at a time.
+    static constexpr int GrantFrames = 180;
     TempDir saves;
     std::filesystem::path start = saves / "start";
 };
 
 TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
-    // The calendar's kills, and half as many in a checkpoint's gift.
+    // The calendar's random kills, and half as many in a checkpoint's gift, besides those aimed at their writes.
     const int kills = LongRun("GRANT_KILLS", 2);
     std::mt19937 random(static_cast<std::mt19937::result_type>(LongRun("KILL_SEED", 13)));
     const SiteSolutions solutions(SiteOf(ChildSession::DriveProgram()));
@@ -426,41 +483,80 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
         GrantCount hints;
         int lost = 0;
         int twice = 0;
+        int missed = 0;
     };
     std::map<std::string, Totals> totals;
 
-    for (int run = 0; run < kills + kills / 2; ++run) {
-        const bool inGift = run >= kills;
-        SCOPED_TRACE(fmt::format("run {}", run + 1));
-        std::filesystem::remove_all(folder);
-        std::filesystem::copy(start, folder, std::filesystem::copy_options::recursive);
-        KilledSession session({"--data-dir", folder.string(), "--seed", std::to_string(run + 1), "--now", Now()});
+    // A first run of each grant counts the files that it replaces in the device's folder, where the save changes (the
+    // backend's store is not written before the next level's end), and is killed after them all. Then one run is
+    // killed before the first write and one just after each of the others, with the first run's seed, so that they
+    // write as it did. Two writes in one frame, even on two threads, are parted so, as a kill between frames is not.
+    constexpr int AimedSeed = 1;
+    enum class Aim { CountTheWrites, AfterAWrite, AtRandom };
+    struct Kill {
+        Grant grant;
+        Aim aim;
+        int afterWrite = 0;
+    };
+    std::vector<Kill> plan{{Grant::Collect, Aim::CountTheWrites}, {Grant::Gift, Aim::CountTheWrites}};
+    for (int run = 0; run < kills + kills / 2; ++run)
+        plan.push_back({run < kills ? Grant::Collect : Grant::Gift, Aim::AtRandom});
+    std::map<Grant, int> writes;
+    const std::filesystem::path device = folder / "device";
+
+    for (std::size_t run = 0; run < plan.size(); ++run) {
+        const Kill kill = plan[run];
+        SCOPED_TRACE(
+            kill.aim == Aim::AfterAWrite
+                ? fmt::format("run {}, killed {} after its write {}", run + 1, NameOf(kill.grant), kill.afterWrite)
+                : fmt::format("run {}, killed {} {}", run + 1, NameOf(kill.grant),
+                              kill.aim == Aim::AtRandom ? "at random" : "after its last write"));
+        CopyTheSave();
+        KilledSession session(DriveArguments(kill.aim == Aim::AtRandom ? static_cast<int>(run) + 1 : AimedSeed));
         ScreenPlayer player(session, solutions);
-        Totals& total = totals[inGift ? "in a checkpoint's gift" : "after the calendar's collect"];
+        bool killed = false;
+        bool missed = false;
         try {
-            const VisibleNode collect = ToCollect(player);
-            if (inGift) {
-                player.Tap(collect);
-                ToGift(player);
-                // The gift is given in its first frames, and the journey notes it right after.
-                const int frames = std::uniform_int_distribution(0, 1)(random) == 0
-                                       ? std::uniform_int_distribution(0, 8)(random)
-                                       : std::uniform_int_distribution(0, 180)(random);
-                session.KillAt(session.Frames() + frames + 1,
-                               std::chrono::microseconds(std::uniform_int_distribution(0, 16'000)(random)));
+            ToGrant(player, session, kill.grant);
+            if (kill.aim == Aim::CountTheWrites) {
+                session.KillAfterRenames(device);
+                for (int frame = 0; frame < GrantFrames; ++frame) player.Step();
+                writes[kill.grant] = session.Renamed();
+                ASSERT_GT(session.Renamed(), 0) << "nothing was written " << NameOf(kill.grant);
+                for (int write = 0; write < session.Renamed(); ++write)
+                    plan.push_back({kill.grant, Aim::AfterAWrite, write});
+            } else if (kill.aim == Aim::AfterAWrite) {
+                // Before the first write, the grant has only begun.
+                if (kill.afterWrite > 0) {
+                    session.KillAfterRenames(device, kill.afterWrite);
+                    for (int frame = 0; frame < GrantFrames; ++frame) player.Step();
+                    missed = true;
+                }
             } else {
-                const Vec2 center = collect.rect.Center();
-                session.Send(fmt::format("press {} {}", center.x, center.y));
-                player.Step();
-                session.Send("release");
-                session.KillAt(session.Frames() + 1,
-                               std::chrono::microseconds(std::uniform_int_distribution(0, 4'000)(random)));
+                if (kill.grant == Grant::Gift) {
+                    // The gift is given in its first frames, and the journey notes it right after.
+                    const int frames = std::uniform_int_distribution(0, 1)(random) == 0
+                                           ? std::uniform_int_distribution(0, 8)(random)
+                                           : std::uniform_int_distribution(0, GrantFrames)(random);
+                    session.KillAt(session.Frames() + frames + 1,
+                                   std::chrono::microseconds(std::uniform_int_distribution(0, 16'000)(random)));
+                } else {
+                    session.KillAt(session.Frames() + 1,
+                                   std::chrono::microseconds(std::uniform_int_distribution(0, 4'000)(random)));
+                }
+                for (int frame = 0; frame < 600; ++frame) player.Step();
+                FAIL() << "The game was not killed";
             }
-            for (int frame = 0; frame < 600; ++frame) player.Step();
-            FAIL() << "The game was not killed";
+            session.Kill();
         } catch (const KilledSession::Killed&) {
-            ++total.kills;
+            killed = true;
         }
+        Totals& total =
+            totals[kill.aim == Aim::AtRandom ? fmt::format("{}, at random", NameOf(kill.grant))
+                                             : fmt::format("{}, just before its first write and after each of its {}",
+                                                           NameOf(kill.grant), writes[kill.grant])];
+        total.kills += killed;
+        total.missed += missed;
         EXPECT_THAT(player.Played().errors, testing::IsEmpty());
         const GrantCount count = Count();
         ++total.restarts;
@@ -481,9 +577,9 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
         fmt::print(
             "killed {}: {} kills, {} restarts; {} found the day not collected, {} found hints owed, {} showed the "
             "checkpoint's gift again; hints earned {}, given {}, still owed {}; {} runs lost hints, {} gave some "
-            "twice\n",
+            "twice; {} found fewer writes than they aimed after\n",
             when, total.kills, total.restarts, total.foundUncollected, total.foundOwed, total.giftsAgain,
-            total.hints.earned, total.hints.given, total.hints.owed, total.lost, total.twice);
+            total.hints.earned, total.hints.given, total.hints.owed, total.lost, total.twice, total.missed);
     }
     std::fflush(stdout);
 }
