@@ -83,6 +83,22 @@ private:
     TempDir folder_;
 };
 
+/// An option of a subcommand, its default shown and its range checked.
+template <class Value>
+void Bounded(CLI::App& command, const std::string& name, Value& value, Value low, Value high,
+             const std::string& about = "") {
+    command.add_option(name, value, about)->capture_default_str()->check(CLI::Range(low, high));
+}
+
+/// The same for a time given in whole seconds.
+void BoundedSeconds(CLI::App& command, const std::string& name, std::chrono::seconds& value, int low, int high,
+                    const std::string& about = "") {
+    const auto set = [&value](int seconds) { value = std::chrono::seconds(seconds); };
+    command.add_option_function<int>(name, set, about)
+        ->default_str(std::to_string(value.count()))
+        ->check(CLI::Range(low, high));
+}
+
 }  // namespace
 }  // namespace quillon::load
 
@@ -102,80 +118,57 @@ int main(int argc, char** argv) {
     program.require_subcommand(1);
 
     SlowOptions slow;
-    int seconds = 30;
     auto* slowCommand = program.add_subcommand("slow", "Slow clients beside a trickle of ordinary requests");
-    slowCommand->add_option("--clients", slow.clients)->capture_default_str()->check(CLI::Range(1, 1000));
-    slowCommand->add_option("--seconds", seconds)->capture_default_str()->check(CLI::Range(2, 600));
+    Bounded(*slowCommand, "--clients", slow.clients, 1, 1000);
+    BoundedSeconds(*slowCommand, "--seconds", slow.hold, 2, 600);
     slowCommand->add_flag("--in-body", slow.inBody, "Slow in the body, not the head");
 
     int clients = 32;
     int requests = 2000;
     auto* burstCommand = program.add_subcommand("burst", "Many new connections at once");
-    burstCommand->add_option("--clients", clients)->capture_default_str()->check(CLI::Range(1, 1000));
-    burstCommand->add_option("--requests", requests)->capture_default_str()->check(CLI::Range(1, 1'000'000));
+    Bounded(*burstCommand, "--clients", clients, 1, 1000);
+    Bounded(*burstCommand, "--requests", requests, 1, 1'000'000);
 
     int readers = 8;
     int samples = 200;
+    std::chrono::seconds least{10};
     auto* heavyCommand = program.add_subcommand("heavy", "Another player's data while one of 16 MiB is read");
-    heavyCommand->add_option("--readers", readers)->capture_default_str()->check(CLI::Range(1, 100));
-    heavyCommand->add_option("--samples", samples)->capture_default_str()->check(CLI::Range(1, 100'000));
-    int loadSeconds = 10;
-    heavyCommand->add_option("--seconds", loadSeconds, "The least time to sample under load")
-        ->capture_default_str()
-        ->check(CLI::Range(0, 600));
+    Bounded(*heavyCommand, "--readers", readers, 1, 100);
+    Bounded(*heavyCommand, "--samples", samples, 1, 100'000);
+    BoundedSeconds(*heavyCommand, "--seconds", least, 0, 600, "The least time to sample under load");
 
     IdleOptions idle;
     auto* idleCommand = program.add_subcommand("idle", "Pings beside a crowd of connections that send nothing");
-    idleCommand->add_option("--connections", idle.connections)->capture_default_str()->check(CLI::Range(1, 15'000));
-    int idleSeconds = static_cast<int>(idle.most.count());
-    idleCommand->add_option("--seconds", idleSeconds, "The longest the crowd is watched")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 3600));
+    Bounded(*idleCommand, "--connections", idle.connections, 1, 15'000);
+    BoundedSeconds(*idleCommand, "--seconds", idle.most, 1, 3600, "The longest the crowd is watched");
 
     auto* hostileCommand =
         program.add_subcommand("hostile", "A huge head, two lengths, a broken header, huge bodies, bad framing");
 
     UnreadOptions unread;
     auto* unreadCommand = program.add_subcommand("unread", "Clients that ask for 16 MiB and never read it");
-    unreadCommand->add_option("--clients", unread.clients)->capture_default_str()->check(CLI::Range(1, 200));
-    int holdSeconds = static_cast<int>(unread.hold.count());
-    int afterSeconds = static_cast<int>(unread.after.count());
-    unreadCommand->add_option("--hold", holdSeconds, "Seconds the answers go unread")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 600));
-    unreadCommand->add_option("--after", afterSeconds, "Seconds after they go to read the memory again")
-        ->capture_default_str()
-        ->check(CLI::Range(0, 600));
+    Bounded(*unreadCommand, "--clients", unread.clients, 1, 200);
+    BoundedSeconds(*unreadCommand, "--hold", unread.hold, 1, 600, "Seconds the answers go unread");
+    BoundedSeconds(*unreadCommand, "--after", unread.after, 0, 600, "Seconds after they go to read the memory again");
 
     ReaderOptions reader;
     auto* readerCommand = program.add_subcommand("reader", "A client that reads 8 MiB slowly, and one that stops");
-    readerCommand->add_option("--rate", reader.bytesPerSecond, "The slow reader's bytes a second")
-        ->capture_default_str()
-        ->check(CLI::Range(1'000, 100'000'000));
+    Bounded(*readerCommand, "--rate", reader.bytesPerSecond, 1'000, 100'000'000, "The slow reader's bytes a second");
 
     HandshakeOptions handshake;
     auto* handshakeCommand =
         program.add_subcommand("handshake", "TLS clients that stop half-way through their hello, or after it");
-    handshakeCommand->add_option("--clients", handshake.clients)->capture_default_str()->check(CLI::Range(1, 4000));
+    Bounded(*handshakeCommand, "--clients", handshake.clients, 1, 4000);
 
     StopOptions stop;
     int megabytes = 8;
-    int servingSeconds = static_cast<int>(stop.serving.count());
-    int mostSeconds = static_cast<int>(stop.most.count());
     auto* stopCommand = program.add_subcommand("stop", "SIGTERM while readers take a large site file slowly");
-    stopCommand->add_option("--readers", stop.readers)->capture_default_str()->check(CLI::Range(1, 5000));
-    stopCommand->add_option("--rate", stop.bytesPerSecond, "Each reader's bytes a second")
-        ->capture_default_str()
-        ->check(CLI::Range(1'000, 100'000'000));
-    stopCommand->add_option("--megabytes", megabytes, "The file's size in MiB")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 64));
-    stopCommand->add_option("--serving", servingSeconds, "Seconds they are measured while served, and after the signal")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 600));
-    stopCommand->add_option("--most", mostSeconds, "The longest the host is waited for after it")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 600));
+    Bounded(*stopCommand, "--readers", stop.readers, 1, 5000);
+    Bounded(*stopCommand, "--rate", stop.bytesPerSecond, 1'000, 100'000'000, "Each reader's bytes a second");
+    Bounded(*stopCommand, "--megabytes", megabytes, 1, 64, "The file's size in MiB");
+    BoundedSeconds(*stopCommand, "--serving", stop.serving, 1, 600,
+                   "Seconds they are measured while served, and after the signal");
+    BoundedSeconds(*stopCommand, "--most", stop.most, 1, 600, "The longest the host is waited for after it");
 
     try {
         program.parse(argc, argv);
@@ -192,28 +185,22 @@ int main(int argc, char** argv) {
             stopCommand->parsed() ? std::make_optional<BigSite>(megabytes) : std::nullopt;
         const LoadedHost loaded(host, tls, deadline, site ? site->Arguments() : std::vector<std::string>());
         if (slowCommand->parsed()) {
-            slow.hold = std::chrono::seconds(seconds);
             SlowClients(loaded.target, slow);
         } else if (burstCommand->parsed()) {
             Burst(loaded.target, clients, requests);
         } else if (heavyCommand->parsed()) {
-            HeavyPlayer(loaded.target, readers, samples, std::chrono::seconds(loadSeconds));
+            HeavyPlayer(loaded.target, readers, samples, least);
         } else if (idleCommand->parsed()) {
-            idle.most = std::chrono::seconds(idleSeconds);
             IdleCrowd(loaded.target, idle);
         } else if (hostileCommand->parsed()) {
             HostileRequests(loaded.target);
         } else if (unreadCommand->parsed()) {
-            unread.hold = std::chrono::seconds(holdSeconds);
-            unread.after = std::chrono::seconds(afterSeconds);
             UnreadAnswers(loaded.target, unread);
         } else if (handshakeCommand->parsed()) {
             StalledHandshakes(loaded.target, handshake);
         } else if (readerCommand->parsed()) {
             SlowReaders(loaded.target, reader);
         } else {
-            stop.serving = std::chrono::seconds(servingSeconds);
-            stop.most = std::chrono::seconds(mostSeconds);
             StopUnderReaders(loaded.target, "/big", stop);
         }
         return EXIT_SUCCESS;

@@ -357,17 +357,6 @@ private:
     std::jthread thread_;
 };
 
-/// Whether `program`'s output ends within `time`, as it does when the program ends; it prints nothing after its
-/// first line.
-bool EndsWithin(Process& program, std::chrono::milliseconds time) {
-    try {
-        program.ReadLine(time);
-        return false;
-    } catch (const std::exception&) {
-        return true;
-    }
-}
-
 /// A host with a site of one file of 8 MiB, more than the system's buffers hold, which a slow reader takes minutes
 /// to read.
 class StoppingHost {
@@ -380,6 +369,19 @@ public:
     }
 
     static constexpr std::size_t Size = std::size_t{8} << 20U;
+
+    /// Sends `signal`, and says whether the host ended within `time`; one that did not is killed. Its output ends as
+    /// it does, since it prints nothing after its first line.
+    bool EndsAfter(int signal, std::chrono::milliseconds time) {
+        host->Program().Signal(signal);
+        try {
+            host->Program().ReadLine(time);
+        } catch (const std::exception&) {
+            return true;
+        }
+        host->Program().Signal(SIGKILL);
+        return false;
+    }
 
     std::optional<PlainHost> host;
 
@@ -394,10 +396,8 @@ TEST(HostProgram, CutsTheAnswersStillUnderWayAtItsStopTimeoutAndClosesTheDatabas
     ASSERT_TRUE(reader.Began(5s));
 
     const auto signalled = std::chrono::steady_clock::now();
-    host.Program().Signal(SIGTERM);
-    const bool ended = EndsWithin(host.Program(), 4s);
+    const bool ended = stopping.EndsAfter(SIGTERM, 4s);
     const auto took = std::chrono::steady_clock::now() - signalled;
-    if (!ended) host.Program().Signal(SIGKILL);
     EXPECT_TRUE(ended);
     EXPECT_GE(took, 900ms);
     EXPECT_EQ(host.Program().Wait().status, 0);
@@ -414,10 +414,7 @@ TEST(HostProgram, QuitsAsTheAnswersUnderWayEndBeforeItsStopTimeout) {
     // Some 2,000 pieces: a second or two.
     SlowReader reader(host.Origin(), "/big", 1ms);
     ASSERT_TRUE(reader.Began(5s));
-    host.Program().Signal(SIGTERM);
-    const bool ended = EndsWithin(host.Program(), 30s);
-    if (!ended) host.Program().Signal(SIGKILL);
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(stopping.EndsAfter(SIGTERM, 30s));
     EXPECT_EQ(host.Program().Wait().status, 0);
     const auto reading = reader.End();
     EXPECT_TRUE(reading.whole);
@@ -438,10 +435,7 @@ TEST(HostProgram, EndsAtOnceOnASecondSignal) {
         std::this_thread::sleep_for(10ms);
     }
 
-    host.Program().Signal(SIGTERM);
-    const bool ended = EndsWithin(host.Program(), 3s);
-    if (!ended) host.Program().Signal(SIGKILL);
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(stopping.EndsAfter(SIGTERM, 3s));
     const auto outcome = host.Program().Wait();
     EXPECT_EQ(outcome.status, 128 + SIGTERM);
     EXPECT_THAT(outcome.errors, HasSubstr("second signal"));
