@@ -129,7 +129,7 @@ Message MessageOf(const HttpResponse& response, HttpMethod method) {
     }
     message.keep_alive(false);
     message.content_length(response.body.size());
-    if (method != HttpMethod::Head) message.body() = {response.body.View().data(), response.body.size()};
+    if (method != HttpMethod::Head) message.body() = beast::span<const char>(response.body.View());
     return message;
 }
 
