@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/net/Gzip.h"
 #include "engine/net/curl/CurlClient.h"
@@ -216,6 +217,30 @@ TEST(HostProgram, RefusesAFaultyHeadAsSoonAsItIsRead) {
         SCOPED_TRACE(request.substr(0, 100));
         EXPECT_THAT(RawConnection(host.port, request).StatusLine(5s), testing::StartsWith("HTTP/1.1 " + status + " "));
     }
+}
+
+TEST(HostProgram, TakesNoFieldFromTheTrailerOfAChunkedBody) {
+    const PlainHost host;
+    const std::string login = R"({"titleId": "A11CE", "customId": "trailers", "createAccount": true})";
+    const auto signedIn =
+        RawConnection(host.port, fmt::format("POST /api/Login HTTP/1.1\r\nContent-Type: application/json\r\n"
+                                             "Content-Length: {}\r\n\r\n{}",
+                                             login.size(), login))
+            .Read(5s)
+            .text;
+    const auto body = signedIn.substr(std::min(signedIn.find("\r\n\r\n"), signedIn.size()));
+    const std::string bearer =
+        fmt::format("Authorization: Bearer {}\r\n", nlohmann::json::parse(body).at("ticket").get<std::string>());
+    const auto status = [&](std::string_view head, std::string_view trailer) {
+        return RawConnection(host.port, fmt::format("POST /api/GetTime HTTP/1.1\r\nContent-Type: application/json\r\n"
+                                                    "Transfer-Encoding: chunked\r\n{}\r\n2\r\n{{}}\r\n0\r\n{}\r\n",
+                                                    head, trailer))
+            .StatusLine(5s);
+    };
+
+    EXPECT_EQ(status(bearer, ""), "HTTP/1.1 200 OK");
+    EXPECT_THAT(status("", bearer), testing::StartsWith("HTTP/1.1 401 "));
+    EXPECT_THAT(status("Authorization: Bearer forged\r\n", bearer), testing::StartsWith("HTTP/1.1 401 "));
 }
 
 TEST(HostProgram, RefusesABodyOnAGetButLetsItsClientSendOnAndReadTheAnswer) {
