@@ -9,8 +9,8 @@
 #include <boost/asio/steady_timer.hpp>
 #include <malloc.h>
 
+#include "app/host/Ending.h"
 #include "app/host/SocketServer.h"
-#include "engine/core/Log.h"
 #include "engine/storage/UserFolders.h"
 #include "services/hosts/ServiceHost.h"
 
@@ -137,6 +137,7 @@ void Serve(const HostOptions& options, const sigset_t& quitSignals) {
     AwaitSignals(quit, deadline, server, Milliseconds(options.stopTimeoutSeconds));
 
     std::exception_ptr failure;
+    std::exception_ptr watchFailure;
     {
         const std::jthread serving([&server, &control, &failure] {
             try {
@@ -149,9 +150,16 @@ void Serve(const HostOptions& options, const sigset_t& quitSignals) {
         pthread_sigmask(SIG_UNBLOCK, &quitSignals, nullptr);
         // From here on each signal is seen on its own.
         std::cout << "Listening on " << server.Origin() << '\n' << std::flush;
-        control.run();
+        try {
+            control.run();
+        } catch (...) {
+            // Without its watch over the signals the host could not be stopped.
+            watchFailure = std::current_exception();
+            server.Cut();
+        }
     }
     if (failure) std::rethrow_exception(failure);
+    if (watchFailure) std::rethrow_exception(watchFailure);
 }
 
 }  // namespace
@@ -159,6 +167,7 @@ void Serve(const HostOptions& options, const sigset_t& quitSignals) {
 
 int main(int argc, char** argv) {
     const sigset_t quitSignals = quillon::HoldSignals();
+    quillon::EndTerminationsInOneLine();
     CLI::App program("Serves Quillon's backend, site, time and reachability check.", "quillon-host");
     try {
         quillon::HostOptions options;
@@ -169,7 +178,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& helpOrVersion) {
         return program.exit(helpOrVersion);
     } catch (...) {
-        std::cerr << "quillon-host: " << quillon::log::Describe() << '\n';
+        quillon::SayFailure(std::current_exception());
         return EXIT_FAILURE;
     }
 }
