@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/ssl/error.hpp>
@@ -26,15 +27,21 @@ Records& RecordsOf(BIO* bio) {
     return *static_cast<Records*>(BIO_get_data(bio));
 }
 
-int WriteRecords(BIO* bio, const char* bytes, int size) {
+/// Called from within the library's C code, which no exception may cross: a want of memory fails the write, and the
+/// engine's call with it, which ends this connection alone.
+int WriteRecords(BIO* bio, const char* bytes, int size) noexcept {
     BIO_clear_retry_flags(bio);
     auto& outgoing = RecordsOf(bio).outgoing;
-    outgoing.insert(outgoing.end(), bytes, bytes + size);
+    try {
+        outgoing.insert(outgoing.end(), bytes, bytes + size);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
     return size;
 }
 
 /// What has come, or a retry once the engine has taken it all, noting what it wanted.
-int ReadRecords(BIO* bio, char* bytes, int size) {
+int ReadRecords(BIO* bio, char* bytes, int size) noexcept {
     BIO_clear_retry_flags(bio);
     auto& records = RecordsOf(bio);
     const std::size_t left = records.incoming.size() - records.taken;
@@ -49,7 +56,7 @@ int ReadRecords(BIO* bio, char* bytes, int size) {
     return static_cast<int>(count);
 }
 
-long ControlRecords(BIO* /*bio*/, int command, long /*number*/, void* /*pointer*/) {
+long ControlRecords(BIO* /*bio*/, int command, long /*number*/, void* /*pointer*/) noexcept {
     // Writes are sent by the stream after each call of the engine.
     return command == BIO_CTRL_FLUSH ? 1 : 0;
 }
