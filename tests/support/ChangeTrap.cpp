@@ -186,7 +186,8 @@ bool ChangeTrap::Asleep(const std::vector<pid_t>& held) const {
     std::error_code gone;
     for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(child_) + "/task", gone)) {
         if (std::ranges::count(held, std::stoi(task.path().filename())) > 0) continue;
-        if (StateOf(task.path()) != 'S') return false;
+        // Sleeping, or gone: running or in the disk's hands ('R', 'D') is on its way.
+        if (const char state = StateOf(task.path()); state != 'S' && state != 'Z') return false;
     }
     return !gone;
 }

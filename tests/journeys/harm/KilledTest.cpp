@@ -468,7 +468,7 @@ protected:
     /// queue sent and its lobby's popups shown.
     static int FramesOf(Stage stage) { return stage == Stage::Sync ? SyncFrames : GrantFrames; }
     static void Through(ScreenPlayer& player, Stage stage) {
-        for (int frame = 0; frame < FramesOf(stage); frame += 10) player.Step(10);
+        for (int frame = 0; frame < FramesOf(stage); ++frame) player.Step();
     }
 
     /// The save that has been through both grants, its queue not yet sent: a run through them, stopped between two
@@ -482,8 +482,8 @@ protected:
             Through(player, Stage::Gift);
             session.Kill();
         } catch (const KilledSession::Killed&) {
+            std::filesystem::copy(folder, queued, std::filesystem::copy_options::recursive);
         }
-        std::filesystem::copy(folder, queued, std::filesystem::copy_options::recursive);
     }
 
     std::vector<std::string> DriveArguments(int seed) const {
@@ -575,7 +575,7 @@ protected:
 
     void RunsThrough(Stage stage);
 
-    /// Long enough for either grant to be given and noted, one frame at a time.
+    /// One at a time, so that each frame begins once the writes of the one before are on the disk.
     static constexpr int GrantFrames = 180;
     static constexpr int SyncFrames = 600;
     TempDir saves;
@@ -630,11 +630,13 @@ void KilledDuringAGrantTest::RunsThrough(Stage stage) {
         KilledSession session(DriveArguments(runSeed));
         ScreenPlayer player(session, solutions);
         bool killed = false;
+        const bool trapped = kill.aim == Aim::Record || kill.aim == Aim::AfterAChange;
         try {
-            if (stage == Stage::Sync && kill.aim != Aim::AtRandom) session.Trap(SaveFiles(), kill.change);
+            // The start's changes may come with its first frame.
+            if (trapped && stage == Stage::Sync) session.Trap(SaveFiles(), kill.change);
             ToStage(player, session, stage);
+            if (trapped && stage != Stage::Sync) session.Trap(SaveFiles(), kill.change);
             if (kill.aim == Aim::Record) {
-                if (stage != Stage::Sync) session.Trap(SaveFiles());
                 Through(player, stage);
                 const auto landed = session.Landed();
                 ASSERT_FALSE(landed.empty()) << "nothing was written in " << NameOf(stage);
@@ -642,7 +644,6 @@ void KilledDuringAGrantTest::RunsThrough(Stage stage) {
                 fmt::print("{} changes the save's files {} times:\n", NameOf(stage), landed.size());
                 for (const FileChange& change : landed) fmt::print("    {}\n", Describe(change));
             } else if (kill.aim == Aim::AfterAChange) {
-                if (stage != Stage::Sync) session.Trap(SaveFiles(), kill.change);
                 Through(player, stage);
                 ADD_FAILURE() << NameOf(stage) << " never came to " << Describe(*kill.change);
             } else if (kill.aim == Aim::AtRandom) {
@@ -664,8 +665,7 @@ void KilledDuringAGrantTest::RunsThrough(Stage stage) {
         } catch (const KilledSession::Killed&) {
             killed = true;
         }
-        Totals& total =
-            totals[kill.aim == Aim::AtRandom ? "at random" : "just before it, after it and after each change"];
+        Totals& total = totals[kill.aim == Aim::AtRandom ? "at random" : "at the chosen moments"];
         total.kills += killed;
         EXPECT_THAT(player.Played().errors, testing::IsEmpty());
         const GrantCount count = Count();
@@ -690,8 +690,8 @@ void KilledDuringAGrantTest::RunsThrough(Stage stage) {
         fmt::print(
             "killed in {} {}: {} kills, {} restarts; {} found the day not collected, {} found hints owed, {} showed "
             "the "
-            "checkpoint's gift again; hints earned {}, given {}, still owed {}; {} runs lost hints or puzzles, {} gave "
-            "some twice\n",
+            "checkpoint's gift again; hints earned {}, given {}, still owed {}; {} runs lost hints or puzzles, {} "
+            "gave some twice\n",
             NameOf(stage), when, total.kills, total.restarts, total.foundUncollected, total.foundOwed, total.giftsAgain,
             total.hints.earned, total.hints.given, total.hints.owed, total.lost, total.twice);
     }
