@@ -200,6 +200,7 @@ void ChangeTrap::Trace() {
     // The call whose changes are under way, and those held at their entry, oldest first.
     std::optional<Held> running;
     std::deque<Held> waiting;
+    const auto pathOf = [](const Held& call) { return call.changes.front().path; };
     const auto letGo = [&](std::deque<Held>::iterator next) {
         running = std::move(*next);
         waiting.erase(next);
@@ -215,7 +216,7 @@ void ChangeTrap::Trace() {
             std::vector<pid_t> held;
             for (const Held& call : waiting) held.push_back(call.thread);
             if (std::chrono::steady_clock::now() - lastCall >= Settled && Asleep(held)) {
-                letGo(waiting.begin());
+                letGo(std::ranges::min_element(waiting, {}, pathOf));
             } else {
                 std::this_thread::sleep_for(100us);
             }

@@ -31,9 +31,11 @@ struct FileChange {
 /// order in which they land is the order seen and no other can land beside the last. When aiming, every change but
 /// the aimed one and those to its path before it is held back, whichever thread makes it, so that what lands before
 /// the kill depends on what the aimed change must wait for, not on how the child's threads happened to run. A held
-/// change is let go, the oldest first, only when the child cannot go on without it: nothing else is under way, no
-/// call has come for a while, and every other thread of the child is asleep (a thread that waits for the held one,
-/// or for work). A change that never comes then lets the child run on to its end.
+/// change is let go only when the child cannot go on without one: nothing else is under way, no call has come for a
+/// while, and every other thread of the child is asleep (a thread that waits for a held one, or for work). Each
+/// thread has then gone as far as it can, so which changes are held does not depend on timing either, and the one
+/// let go is the one whose path sorts first, not the one that came first. A change that never comes then lets the
+/// child run on to its end.
 ///
 /// It traces every thread of the child until the kill or its own end, which kills the child too, and it kills
 /// through a descriptor of the child, so that a process that took its number once it has gone is spared. Meanwhile

@@ -641,7 +641,8 @@ void KilledDuringAGrantTest::RunsThrough(Stage stage) {
                 const auto landed = session.Landed();
                 ASSERT_FALSE(landed.empty()) << "nothing was written in " << NameOf(stage);
                 for (const FileChange& change : landed) plan.push_back({Aim::AfterAChange, change});
-                fmt::print("{} changes the save's files {} times:\n", NameOf(stage), landed.size());
+                fmt::print("{}, in a game of seed {}, changes the save's files {} times:\n", NameOf(stage), seed,
+                           landed.size());
                 for (const FileChange& change : landed) fmt::print("    {}\n", Describe(change));
             } else if (kill.aim == Aim::AfterAChange) {
                 Through(player, stage);
