@@ -372,22 +372,24 @@ std::vector<std::string> Repeated(std::vector<std::string> found) {
 }
 
 /// The steps of a run from the save below that change more than one of its files: the calendar's collect, a
-/// checkpoint's gift, and the sending of the inventory's queue at the next start, with what else that start does.
-enum class Stage { Collect, Gift, Sync };
+/// checkpoint's gift, and the sending of the inventory's queue at the next start, with what else that start does;
+/// and from a new save, the tutorial's end, which gives the start's hints and notes the tutorial done.
+enum class Stage { Collect, Gift, Sync, Tutorial };
 
 constexpr std::string_view NameOf(Stage stage) {
     switch (stage) {
         case Stage::Collect: return "the calendar's collect";
         case Stage::Gift: return "a checkpoint's gift";
         case Stage::Sync: return "the start that sends the queued transactions";
+        case Stage::Tutorial: return "the tutorial's end";
     }
     return "";
 }
 
 /// A player past the tutorials with the three levels won that open the calendar and pass the journey's first
 /// checkpoints, so that the lobby's first popup is the calendar on a collectable day, and the checkpoints' gifts
-/// follow. Each run of the real game starts from that save, or from one that has been through both grants, and is
-/// killed during a step.
+/// follow. Each run of the real game starts from that save, from one that has been through both grants, or from none
+/// for the tutorial, and is killed during a step.
 class KilledDuringAGrantTest : public KilledTest {
 protected:
     void SetUp() override {
@@ -442,16 +444,24 @@ protected:
     /// The save that a run starts from.
     const std::filesystem::path& SaveFor(Stage stage) const { return stage == Stage::Sync ? queued : start; }
 
-    /// For a game to start on.
+    /// For a game to start on; none for the tutorial.
     void CopyTheSave(Stage stage) {
         std::filesystem::remove_all(folder);
-        std::filesystem::copy(SaveFor(stage), folder, std::filesystem::copy_options::recursive);
+        if (stage != Stage::Tutorial)
+            std::filesystem::copy(SaveFor(stage), folder, std::filesystem::copy_options::recursive);
     }
 
     /// Runs a game started on a fresh copy of the save to the step's first frame: the frame after the calendar's tap,
-    /// the one after the gift opens, or the start.
+    /// the one after the gift opens, the start, or the tutorial's first.
     void ToStage(ScreenPlayer& player, DriveSession& session, Stage stage) {
         if (stage == Stage::Sync) return;
+        if (stage == Stage::Tutorial) {
+            for (int look = 0; !player.InLobbyOrTutorial(); ++look) {
+                if (look == 240) throw std::runtime_error("The tutorial did not open");
+                player.Settle();
+            }
+            return;
+        }
         const VisibleNode collect = ToCollect(player);
         if (stage == Stage::Gift) {
             player.Tap(collect);
@@ -465,9 +475,18 @@ protected:
     }
 
     /// Long enough for the step to be over, its every file on the disk: a grant given and noted, or the start's
-    /// queue sent and its lobby's popups shown.
-    static int FramesOf(Stage stage) { return stage == Stage::Sync ? SyncFrames : GrantFrames; }
+    /// queue sent and its lobby's popups shown. The tutorial's end is over once the lobby has opened.
+    static int FramesOf(Stage stage) {
+        return stage == Stage::Sync ? SyncFrames : stage == Stage::Tutorial ? 0 : GrantFrames;
+    }
     static void Through(ScreenPlayer& player, Stage stage) {
+        // The tutorial is won, and its end comes with the lobby.
+        for (int move = 0;
+             stage == Stage::Tutorial && !std::ranges::count(player.Windows(), NavigationRoutes::LobbyScene.Path);
+             ++move) {
+            if (move == 200) throw std::runtime_error("The tutorial was not won");
+            player.PlayOn();
+        }
         for (int frame = 0; frame < FramesOf(stage); ++frame) player.Step();
     }
 
@@ -590,7 +609,8 @@ protected:
 /// threads' timing. Random kills follow. Each run is checked on a copy of what it left: the hints and puzzles that the
 /// rules give, neither lost nor given twice.
 void KilledDuringAGrantTest::RunsThrough(Stage stage) {
-    // The calendar's random kills, and half as many in a checkpoint's gift; the start's are all aimed.
+    // The calendar's random kills, and half as many in a checkpoint's gift; the start's and the tutorial's are all
+    // aimed.
     const int kills = LongRun("GRANT_KILLS", 2);
     std::mt19937 random(static_cast<std::mt19937::result_type>(LongRun("KILL_SEED", 13)));
     const SiteSolutions solutions(SiteOf(ChildSession::DriveProgram()));
@@ -603,7 +623,7 @@ void KilledDuringAGrantTest::RunsThrough(Stage stage) {
         std::optional<FileChange> change;
     };
     std::vector<Kill> plan{{Aim::Record}};
-    if (stage != Stage::Sync) plan.push_back({Aim::BeforeTheStep});
+    if (stage == Stage::Collect || stage == Stage::Gift) plan.push_back({Aim::BeforeTheStep});
     const int randomKills = stage == Stage::Collect ? kills : stage == Stage::Gift ? kills / 2 : 0;
     for (int run = 0; run < randomKills; ++run) plan.push_back({Aim::AtRandom});
     struct Totals {
@@ -640,7 +660,12 @@ void KilledDuringAGrantTest::RunsThrough(Stage stage) {
                 Through(player, stage);
                 const auto landed = session.Landed();
                 ASSERT_FALSE(landed.empty()) << "nothing was written in " << NameOf(stage);
-                for (const FileChange& change : landed) plan.push_back({Aim::AfterAChange, change});
+                // The tutorial's own two changes come first, and the lobby's that follow cost a tutorial each.
+                const auto aimed = stage == Stage::Tutorial
+                                       ? std::min(landed.size(), std::size_t(LongRun("TUTORIAL_AIMS", 2)))
+                                       : landed.size();
+                for (std::size_t change = 0; change < aimed; ++change)
+                    plan.push_back({Aim::AfterAChange, landed[change]});
                 fmt::print("{}, in a game of seed {}, changes the save's files {} times:\n", NameOf(stage), seed,
                            landed.size());
                 for (const FileChange& change : landed) fmt::print("    {}\n", Describe(change));
@@ -669,6 +694,19 @@ void KilledDuringAGrantTest::RunsThrough(Stage stage) {
         Totals& total = totals[kill.aim == Aim::AtRandom ? "at random" : "at the chosen moments"];
         total.kills += killed;
         EXPECT_THAT(player.Played().errors, testing::IsEmpty());
+        if (stage == Stage::Tutorial) {
+            // The tutorial undone may be played again; the start's hints are given once it is done, and only once.
+            const Save save = Read();
+            ++total.restarts;
+            total.lost += save.hints < save.hintsOwed;
+            total.twice += save.hints > save.hintsOwed;
+            EXPECT_EQ(save.hints, save.hintsOwed)
+                << "hints, with the tutorial " << (save.tutorialDone ? "done" : "not done");
+            EXPECT_EQ(save.backendHints, save.syncedHints)
+                << "the backend, once start-up has sent the device's changes";
+            if (HasFailure()) break;
+            continue;
+        }
         const GrantCount count = Count();
         ++total.restarts;
         total.foundOwed += count.owedAtStart > 0;
@@ -689,10 +727,9 @@ void KilledDuringAGrantTest::RunsThrough(Stage stage) {
     }
     for (const auto& [when, total] : totals) {
         fmt::print(
-            "killed in {} {}: {} kills, {} restarts; {} found the day not collected, {} found hints owed, {} showed "
-            "the "
-            "checkpoint's gift again; hints earned {}, given {}, still owed {}; {} runs lost hints or puzzles, {} "
-            "gave some twice\n",
+            "killed in {} {}: {} kills, {} restarts; {} found the day not collected, {} found hints owed, "
+            "{} showed the checkpoint's gift again; hints earned {}, given {}, still owed {}; "
+            "{} runs lost hints or puzzles, {} gave some twice\n",
             NameOf(stage), when, total.kills, total.restarts, total.foundUncollected, total.foundOwed, total.giftsAgain,
             total.hints.earned, total.hints.given, total.hints.owed, total.lost, total.twice);
     }
@@ -709,6 +746,10 @@ TEST_F(KilledDuringAGrantTest, ACheckpointsGiftLosesNothingAndGivesNothingTwice)
 
 TEST_F(KilledDuringAGrantTest, SendingTheQueueLosesNothingAndGivesNothingTwice) {
     RunsThrough(Stage::Sync);
+}
+
+TEST_F(KilledDuringAGrantTest, TheTutorialsEndLosesNoHintAndGivesNoneTwice) {
+    RunsThrough(Stage::Tutorial);
 }
 
 }  // namespace
