@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "game/GameCommon/src/Infrastructure/Boosters/IBoosterSynchronizationManager.h"
+#include "game/Lobby/src/Infrastructure/Catalogue/LobbyLevelsModel.h"
 #include "game/Navigation/src/Infrastructure/INavigation.h"
 #include "game/Navigation/src/Infrastructure/Routes/NavigationRoutes.h"
 #include "game/ProjectItems/src/Infrastructure/InventoryItems.h"
@@ -16,9 +17,9 @@
 #include "game/UserProfile/src/Infrastructure/Inventory/IInventoryLocalData.h"
 #include "game/UserProfile/src/Infrastructure/Profile/InsertedHeaderShape.h"
 #include "services/backend/sqlite/BackendStore.h"
+#include "tests/support/ChangeTrap.h"
 #include "tests/support/LongRun.h"
 #include "tests/support/PlayJourney.h"
-#include "tests/support/RenameTrap.h"
 #include "tests/support/screen/ScreenPlayer.h"
 
 namespace quillon {
@@ -26,7 +27,7 @@ namespace {
 
 /// A `quillon-drive` child that is killed during the step that runs a chosen frame: SIGKILL comes a chosen time
 /// after the step is asked for, wherever the child then is, in a frame, between two or in the middle of a write. Or
-/// it is killed just after a chosen write, or between two commands.
+/// it is killed just after a chosen change of its files, or between two commands.
 class KilledSession final : public DriveSession {
 public:
     /// What every command throws once the child is dead.
@@ -35,12 +36,12 @@ public:
     explicit KilledSession(const std::vector<std::string>& arguments) : child_(arguments) {}
 
     void KillAt(int frame, std::chrono::microseconds delay) { kill_ = {frame, delay}; }
-    /// Kills the child just after it has replaced so many files in the folder from now on, or only counts them.
-    void KillAfterRenames(const std::filesystem::path& folder, int renames = RenameTrap::Never) {
-        trap_.emplace(child_.GetProcess().Id(), folder, renames);
+    /// Kills the child just after the aimed change of the watched files from now on, or only records their changes.
+    void Trap(const std::vector<std::filesystem::path>& watched, std::optional<FileChange> aim = {}) {
+        trap_.emplace(child_.GetProcess().Id(), watched, std::move(aim));
     }
     int Frames() const { return frames_; }
-    int Renamed() const { return trap_ ? trap_->Renamed() : 0; }
+    std::vector<FileChange> Landed() const { return trap_ ? trap_->Landed() : std::vector<FileChange>(); }
 
     std::string Send(std::string_view line) override {
         if (!alive_) throw Killed{};
@@ -82,7 +83,7 @@ public:
 
 private:
     ChildSession child_;
-    std::optional<RenameTrap> trap_;  // After the child, so that it ends first.
+    std::optional<ChangeTrap> trap_;  // After the child, so that it ends first.
     std::optional<std::pair<int, std::chrono::microseconds>> kill_;
     int frames_ = 0;
     bool alive_ = true;
@@ -339,7 +340,8 @@ TEST_F(KilledTest, AKillAtAnyMomentLosesNoFinishedLevelAndNoHint) {
     Report(figures, ledger);
 }
 
-/// Hints as a game started on a copy of a save finds them, once its lobby has paid and played what it owes.
+/// Hints and puzzles as a game started on a copy of a save finds them, once its lobby has paid and played what it
+/// owes.
 struct GrantCount {
     /// What the save held before that game began: hints owed, and whether the calendar's day had been collected.
     int owedAtStart = 0;
@@ -350,11 +352,44 @@ struct GrantCount {
     int owed = 0;
     /// What the rules give for the levels won and the calendar's days collected.
     int earned = 0;
+    /// Of those given, the ones that the device still queues at the end, and those that the backend holds then.
+    int queued = 0;
+    int backend = 0;
+    /// The puzzles that the journey's checkpoints and the calendar's days collected give, that the lobby lacks.
+    std::vector<std::string> puzzlesLost;
+    /// Those that the lobby or the calendar's record holds more than once.
+    std::vector<std::string> puzzlesTwice;
 };
+
+/// Each entry of `found` that is in it more than once, once.
+std::vector<std::string> Repeated(std::vector<std::string> found) {
+    std::ranges::sort(found);
+    std::vector<std::string> repeated;
+    for (auto entry = found.begin(); (entry = std::adjacent_find(entry, found.end())) != found.end(); ++entry) {
+        if (repeated.empty() || repeated.back() != *entry) repeated.push_back(*entry);
+    }
+    return repeated;
+}
+
+/// The steps of a run from the save below that change more than one of its files: the calendar's collect, a
+/// checkpoint's gift, and the sending of the inventory's queue at the next start, with what else that start does;
+/// and from a new save, the tutorial's end, which gives the start's hints and notes the tutorial done.
+enum class Stage { Collect, Gift, Sync, Tutorial };
+
+constexpr std::string_view NameOf(Stage stage) {
+    switch (stage) {
+        case Stage::Collect: return "the calendar's collect";
+        case Stage::Gift: return "a checkpoint's gift";
+        case Stage::Sync: return "the start that sends the queued transactions";
+        case Stage::Tutorial: return "the tutorial's end";
+    }
+    return "";
+}
 
 /// A player past the tutorials with the three levels won that open the calendar and pass the journey's first
 /// checkpoints, so that the lobby's first popup is the calendar on a collectable day, and the checkpoints' gifts
-/// follow. Each run of the real game starts from that save and is killed during a grant.
+/// follow. Each run of the real game starts from that save, from one that has been through both grants, or from none
+/// for the tutorial, and is killed during a step.
 class KilledDuringAGrantTest : public KilledTest {
 protected:
     void SetUp() override {
@@ -372,7 +407,7 @@ protected:
         std::filesystem::copy(options.dataFolder, start, std::filesystem::copy_options::recursive);
     }
 
-    /// Starts the game on a fresh copy of the save, and runs it to the calendar's collect button.
+    /// Runs the game to the calendar's collect button.
     VisibleNode ToCollect(ScreenPlayer& player) {
         for (int look = 0; look < 400; ++look) {
             if (std::ranges::count(player.Windows(), NavigationRoutes::DailyRewardPopup.Path) > 0) {
@@ -406,24 +441,29 @@ protected:
         throw std::runtime_error("No checkpoint's gift opened");
     }
 
-    /// The two grants that a run from the save goes through: the calendar's collect, from the frame after its tap, and
-    /// the checkpoint's gift that follows, from the frame after it opens.
-    enum class Grant { Collect, Gift };
+    /// The save that a run starts from.
+    const std::filesystem::path& SaveFor(Stage stage) const { return stage == Stage::Sync ? queued : start; }
 
-    static constexpr std::string_view NameOf(Grant grant) {
-        return grant == Grant::Collect ? "after the calendar's collect" : "in a checkpoint's gift";
-    }
-
-    /// For a game to start on.
-    void CopyTheSave() {
+    /// For a game to start on; none for the tutorial.
+    void CopyTheSave(Stage stage) {
         std::filesystem::remove_all(folder);
-        std::filesystem::copy(start, folder, std::filesystem::copy_options::recursive);
+        if (stage != Stage::Tutorial)
+            std::filesystem::copy(SaveFor(stage), folder, std::filesystem::copy_options::recursive);
     }
 
-    /// Runs a game started on a fresh copy of the save to the grant's first frame.
-    void ToGrant(ScreenPlayer& player, DriveSession& session, Grant grant) {
+    /// Runs a game started on a fresh copy of the save to the step's first frame: the frame after the calendar's tap,
+    /// the one after the gift opens, the start, or the tutorial's first.
+    void ToStage(ScreenPlayer& player, DriveSession& session, Stage stage) {
+        if (stage == Stage::Sync) return;
+        if (stage == Stage::Tutorial) {
+            for (int look = 0; !player.InLobbyOrTutorial(); ++look) {
+                if (look == 240) throw std::runtime_error("The tutorial did not open");
+                player.Settle();
+            }
+            return;
+        }
         const VisibleNode collect = ToCollect(player);
-        if (grant == Grant::Gift) {
+        if (stage == Stage::Gift) {
             player.Tap(collect);
             ToGift(player);
             return;
@@ -434,8 +474,62 @@ protected:
         session.Send("release");
     }
 
+    /// Long enough for the step to be over, its every file on the disk: a grant given and noted, or the start's
+    /// queue sent and its lobby's popups shown. The tutorial's end is over once the lobby has opened.
+    static int FramesOf(Stage stage) {
+        return stage == Stage::Sync ? SyncFrames : stage == Stage::Tutorial ? 0 : GrantFrames;
+    }
+    static void Through(ScreenPlayer& player, Stage stage) {
+        // The tutorial is won, and its end comes with the lobby.
+        for (int move = 0;
+             stage == Stage::Tutorial && !std::ranges::count(player.Windows(), NavigationRoutes::LobbyScene.Path);
+             ++move) {
+            if (move == 200) throw std::runtime_error("The tutorial was not won");
+            player.PlayOn();
+        }
+        for (int frame = 0; frame < FramesOf(stage); ++frame) player.Step();
+    }
+
+    /// The save that has been through both grants, its queue not yet sent: a run through them, stopped between two
+    /// commands once the gift's frames are over.
+    void MakeTheQueuedSave(const SiteSolutions& solutions, int seed) {
+        CopyTheSave(Stage::Collect);
+        KilledSession session(DriveArguments(seed));
+        ScreenPlayer player(session, solutions);
+        try {
+            ToStage(player, session, Stage::Gift);
+            Through(player, Stage::Gift);
+            session.Kill();
+        } catch (const KilledSession::Killed&) {
+            std::filesystem::copy(folder, queued, std::filesystem::copy_options::recursive);
+        }
+    }
+
     std::vector<std::string> DriveArguments(int seed) const {
         return {"--data-dir", folder.string(), "--seed", std::to_string(seed), "--now", Now()};
+    }
+
+    /// Where a step changes the save: the device's files, and the backend's store, whose every change ends by
+    /// removing its journal.
+    std::vector<std::filesystem::path> SaveFiles() const {
+        return {folder / "device", folder / "backend.sqlite-journal"};
+    }
+
+    std::string Describe(const FileChange& change) const {
+        return fmt::format("{} {}{}", change.removed ? "the removal of" : "the replacement of",
+                           change.path.lexically_relative(folder).string(),
+                           change.time > 1 ? fmt::format(" (its change {})", change.time) : "");
+    }
+
+    /// The puzzles of the calendar's days collected this week, in the order of the days.
+    std::vector<std::string> DailyPuzzlesGiven() {
+        const int collected = Get<IUserProfile>()->GetGenericData().dailyRewardProgression.CurrentDay;
+        std::vector<std::string> given;
+        int day = 0;
+        for (const auto& row : *Get<DailyRewardCollection>()) {
+            if (day++ < collected) given.insert(given.end(), row->rewardPuzzlesID.begin(), row->rewardPuzzlesID.end());
+        }
+        return given;
     }
 
     GrantCount Count() {
@@ -453,27 +547,85 @@ protected:
             [&](const Route& route) { count.giftAgain |= route == NavigationRoutes::LobbyRewardPopup; });
         FinishStartUp();
         StepUntilOpen(NavigationRoutes::LobbyScene);
+        const auto sync = Get<IBoosterSynchronizationManager>();
+        StepUntil("the hints' synchronisation", [&] { return sync->IsSynchronized.Value(); });
         PlayPopups();
 
         const DailyRewardProgression calendar = profile->GetGenericData().dailyRewardProgression;
         count.given = HintBalance();
         count.owed = calendar.Debt.CollectedHints;
+        for (const SeveralItem& line : Get<IInventoryLocalData>()->GetAllCachedInventoryItems().lines)
+            count.queued += line.itemId == InventoryItems::BoosterHintID ? line.amount : 0;
         count.earned = Get<GameSettings>()->hintStartBalance + OwedFor(3).hints + DailyHintsGiven() + count.owed;
+
+        const std::vector<std::string> days = DailyPuzzlesGiven();
+        std::vector<std::string> recorded = *calendar.CommonCollectedPuzzles;
+        recorded.insert(recorded.end(), calendar.LimitedCollectedPuzzles->begin(),
+                        calendar.LimitedCollectedPuzzles->end());
+        const auto lobby = Get<LobbyLevelsModel>();
+        std::vector<std::string> listed;
+        for (const LobbyPuzzles* group : {&lobby->PuzzlesNotStartedNew(), &lobby->PuzzlesNotStarted(),
+                                          &lobby->PuzzlesInProgress(), &lobby->PuzzlesComplete()}) {
+            for (const LobbyPuzzlePtr& puzzle : *group) listed.push_back(puzzle->PuzzleLevel->id);
+        }
+        // The calendar's record holds each day's puzzles once, and the lobby lists those and the checkpoints' once.
+        std::set<std::string> owed(days.begin(), days.end());
+        owed.insert(recorded.begin(), recorded.end());
+        for (const std::string& puzzle : owed) {
+            const auto times = std::ranges::count(recorded, puzzle);
+            const auto earned = std::ranges::count(days, puzzle);
+            if (times < earned) count.puzzlesLost.push_back(puzzle);
+            if (times > earned) count.puzzlesTwice.push_back(puzzle);
+        }
+        owed.merge(OwedFor(3).puzzles);
+        for (const std::string& puzzle : owed) {
+            if (std::ranges::count(listed, puzzle) == 0) count.puzzlesLost.push_back(puzzle);
+        }
+        for (std::string& puzzle : Repeated(listed)) count.puzzlesTwice.push_back(std::move(puzzle));
+
+        const std::string player = profile->UserId().value_or("");
         Quit();
+        BackendStore store(options.dataFolder / "backend.sqlite");
+        for (const auto& item : store.Inventory(player, {}).items) {
+            if (item.itemId == InventoryItems::BoosterHintID) count.backend += item.remainingUses.value_or(0);
+        }
         return count;
     }
 
-    /// Long enough for either grant to be given and noted, one frame at a time.
+    void RunsThrough(Stage stage);
+
+    /// One at a time, so that each frame begins once the writes of the one before are on the disk.
     static constexpr int GrantFrames = 180;
+    static constexpr int SyncFrames = 600;
     TempDir saves;
     std::filesystem::path start = saves / "start";
+    std::filesystem::path queued = saves / "queued";
 };
 
-TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
-    // The calendar's random kills, and half as many in a checkpoint's gift, besides those aimed at their writes.
+/// A first run records the changes that the step makes to the save's files, and is killed between two commands once
+/// they are all on the disk. Then one run is killed just after each change, and for a grant one before the first,
+/// with the first run's seed, so that they take the same path; the trap holds the step's other changes back until the
+/// aimed one has landed, unless it cannot come without them, so that what lands before it does not depend on the
+/// threads' timing. Random kills follow. Each run is checked on a copy of what it left: the hints and puzzles that the
+/// rules give, neither lost nor given twice.
+void KilledDuringAGrantTest::RunsThrough(Stage stage) {
+    // The calendar's random kills, and half as many in a checkpoint's gift; the start's and the tutorial's are all
+    // aimed.
     const int kills = LongRun("GRANT_KILLS", 2);
     std::mt19937 random(static_cast<std::mt19937::result_type>(LongRun("KILL_SEED", 13)));
     const SiteSolutions solutions(SiteOf(ChildSession::DriveProgram()));
+    const int seed = std::uniform_int_distribution(1, 1 << 20)(random);
+    if (stage == Stage::Sync) MakeTheQueuedSave(solutions, seed);
+
+    enum class Aim { Record, BeforeTheStep, AfterAChange, AtRandom };
+    struct Kill {
+        Aim aim;
+        std::optional<FileChange> change;
+    };
+    std::vector<Kill> plan{{Aim::Record}};
+    if (stage == Stage::Collect || stage == Stage::Gift) plan.push_back({Aim::BeforeTheStep});
+    const int randomKills = stage == Stage::Collect ? kills : stage == Stage::Gift ? kills / 2 : 0;
+    for (int run = 0; run < randomKills; ++run) plan.push_back({Aim::AtRandom});
     struct Totals {
         int kills = 0;
         int restarts = 0;
@@ -483,57 +635,45 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
         GrantCount hints;
         int lost = 0;
         int twice = 0;
-        int missed = 0;
     };
     std::map<std::string, Totals> totals;
 
-    // A first run of each grant counts the files that it replaces in the device's folder, where the save changes (the
-    // backend's store is not written before the next level's end), and is killed after them all. Then one run is
-    // killed before the first write and one just after each of the others, with the first run's seed, so that they
-    // write as it did. Two writes in one frame, even on two threads, are parted so, as a kill between frames is not.
-    constexpr int AimedSeed = 1;
-    enum class Aim { CountTheWrites, AfterAWrite, AtRandom };
-    struct Kill {
-        Grant grant;
-        Aim aim;
-        int afterWrite = 0;
-    };
-    std::vector<Kill> plan{{Grant::Collect, Aim::CountTheWrites}, {Grant::Gift, Aim::CountTheWrites}};
-    for (int run = 0; run < kills + kills / 2; ++run)
-        plan.push_back({run < kills ? Grant::Collect : Grant::Gift, Aim::AtRandom});
-    std::map<Grant, int> writes;
-    const std::filesystem::path device = folder / "device";
-
     for (std::size_t run = 0; run < plan.size(); ++run) {
         const Kill kill = plan[run];
-        SCOPED_TRACE(
-            kill.aim == Aim::AfterAWrite
-                ? fmt::format("run {}, killed {} after its write {}", run + 1, NameOf(kill.grant), kill.afterWrite)
-                : fmt::format("run {}, killed {} {}", run + 1, NameOf(kill.grant),
-                              kill.aim == Aim::AtRandom ? "at random" : "after its last write"));
-        CopyTheSave();
-        KilledSession session(DriveArguments(kill.aim == Aim::AtRandom ? static_cast<int>(run) + 1 : AimedSeed));
+        const std::string when = kill.aim == Aim::AfterAChange ? "just after " + Describe(*kill.change)
+                                 : kill.aim == Aim::AtRandom   ? std::string("at random")
+                                 : kill.aim == Aim::Record     ? std::string("once it is over")
+                                                               : std::string("before it");
+        SCOPED_TRACE(fmt::format("run {}, killed in {} {}", run + 1, NameOf(stage), when));
+        CopyTheSave(stage);
+        const int runSeed = kill.aim == Aim::AtRandom ? std::uniform_int_distribution(1, 1 << 20)(random) : seed;
+        KilledSession session(DriveArguments(runSeed));
         ScreenPlayer player(session, solutions);
         bool killed = false;
-        bool missed = false;
+        const bool trapped = kill.aim == Aim::Record || kill.aim == Aim::AfterAChange;
         try {
-            ToGrant(player, session, kill.grant);
-            if (kill.aim == Aim::CountTheWrites) {
-                session.KillAfterRenames(device);
-                for (int frame = 0; frame < GrantFrames; ++frame) player.Step();
-                writes[kill.grant] = session.Renamed();
-                ASSERT_GT(session.Renamed(), 0) << "nothing was written " << NameOf(kill.grant);
-                for (int write = 0; write < session.Renamed(); ++write)
-                    plan.push_back({kill.grant, Aim::AfterAWrite, write});
-            } else if (kill.aim == Aim::AfterAWrite) {
-                // Before the first write, the grant has only begun.
-                if (kill.afterWrite > 0) {
-                    session.KillAfterRenames(device, kill.afterWrite);
-                    for (int frame = 0; frame < GrantFrames; ++frame) player.Step();
-                    missed = true;
-                }
-            } else {
-                if (kill.grant == Grant::Gift) {
+            // The start's changes may come with its first frame.
+            if (trapped && stage == Stage::Sync) session.Trap(SaveFiles(), kill.change);
+            ToStage(player, session, stage);
+            if (trapped && stage != Stage::Sync) session.Trap(SaveFiles(), kill.change);
+            if (kill.aim == Aim::Record) {
+                Through(player, stage);
+                const auto landed = session.Landed();
+                ASSERT_FALSE(landed.empty()) << "nothing was written in " << NameOf(stage);
+                // The tutorial's own two changes come first, and the lobby's that follow cost a tutorial each.
+                const auto aimed = stage == Stage::Tutorial
+                                       ? std::min(landed.size(), std::size_t(LongRun("TUTORIAL_AIMS", 2)))
+                                       : landed.size();
+                for (std::size_t change = 0; change < aimed; ++change)
+                    plan.push_back({Aim::AfterAChange, landed[change]});
+                fmt::print("{}, in a game of seed {}, changes the save's files {} times:\n", NameOf(stage), seed,
+                           landed.size());
+                for (const FileChange& change : landed) fmt::print("    {}\n", Describe(change));
+            } else if (kill.aim == Aim::AfterAChange) {
+                Through(player, stage);
+                ADD_FAILURE() << NameOf(stage) << " never came to " << Describe(*kill.change);
+            } else if (kill.aim == Aim::AtRandom) {
+                if (stage == Stage::Gift) {
                     // The gift is given in its first frames, and the journey notes it right after.
                     const int frames = std::uniform_int_distribution(0, 1)(random) == 0
                                            ? std::uniform_int_distribution(0, 8)(random)
@@ -551,13 +691,22 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
         } catch (const KilledSession::Killed&) {
             killed = true;
         }
-        Totals& total =
-            totals[kill.aim == Aim::AtRandom ? fmt::format("{}, at random", NameOf(kill.grant))
-                                             : fmt::format("{}, just before its first write and after each of its {}",
-                                                           NameOf(kill.grant), writes[kill.grant])];
+        Totals& total = totals[kill.aim == Aim::AtRandom ? "at random" : "at the chosen moments"];
         total.kills += killed;
-        total.missed += missed;
         EXPECT_THAT(player.Played().errors, testing::IsEmpty());
+        if (stage == Stage::Tutorial) {
+            // The tutorial undone may be played again; the start's hints are given once it is done, and only once.
+            const Save save = Read();
+            ++total.restarts;
+            total.lost += save.hints < save.hintsOwed;
+            total.twice += save.hints > save.hintsOwed;
+            EXPECT_EQ(save.hints, save.hintsOwed)
+                << "hints, with the tutorial " << (save.tutorialDone ? "done" : "not done");
+            EXPECT_EQ(save.backendHints, save.syncedHints)
+                << "the backend, once start-up has sent the device's changes";
+            if (HasFailure()) break;
+            continue;
+        }
         const GrantCount count = Count();
         ++total.restarts;
         total.foundOwed += count.owedAtStart > 0;
@@ -566,22 +715,41 @@ TEST_F(KilledDuringAGrantTest, NoGrantIsLostOrGivenTwice) {
         total.hints.given += count.given;
         total.hints.owed += count.owed;
         total.hints.earned += count.earned;
-        total.lost += count.given + count.owed < count.earned;
-        total.twice += count.given + count.owed > count.earned;
+        total.lost += count.given + count.owed < count.earned || !count.puzzlesLost.empty();
+        total.twice += count.given + count.owed > count.earned || !count.puzzlesTwice.empty();
         EXPECT_EQ(count.given + count.owed, count.earned)
             << count.given << " given, " << count.owed << " owed, " << count.owedAtStart << " owed at the start";
         EXPECT_EQ(count.owed, 0) << "what was owed waits past the start";
+        EXPECT_EQ(count.backend, count.given - count.queued) << "the backend, with " << count.queued << " queued";
+        EXPECT_THAT(count.puzzlesLost, testing::IsEmpty()) << "puzzles given and lost";
+        EXPECT_THAT(count.puzzlesTwice, testing::IsEmpty()) << "puzzles given twice";
         if (HasFailure()) break;
     }
     for (const auto& [when, total] : totals) {
         fmt::print(
-            "killed {}: {} kills, {} restarts; {} found the day not collected, {} found hints owed, {} showed the "
-            "checkpoint's gift again; hints earned {}, given {}, still owed {}; {} runs lost hints, {} gave some "
-            "twice; {} found fewer writes than they aimed after\n",
-            when, total.kills, total.restarts, total.foundUncollected, total.foundOwed, total.giftsAgain,
-            total.hints.earned, total.hints.given, total.hints.owed, total.lost, total.twice, total.missed);
+            "killed in {} {}: {} kills, {} restarts; {} found the day not collected, {} found hints owed, "
+            "{} showed the checkpoint's gift again; hints earned {}, given {}, still owed {}; "
+            "{} runs lost hints or puzzles, {} gave some twice\n",
+            NameOf(stage), when, total.kills, total.restarts, total.foundUncollected, total.foundOwed, total.giftsAgain,
+            total.hints.earned, total.hints.given, total.hints.owed, total.lost, total.twice);
     }
     std::fflush(stdout);
+}
+
+TEST_F(KilledDuringAGrantTest, TheCalendarsCollectLosesNothingAndGivesNothingTwice) {
+    RunsThrough(Stage::Collect);
+}
+
+TEST_F(KilledDuringAGrantTest, ACheckpointsGiftLosesNothingAndGivesNothingTwice) {
+    RunsThrough(Stage::Gift);
+}
+
+TEST_F(KilledDuringAGrantTest, SendingTheQueueLosesNothingAndGivesNothingTwice) {
+    RunsThrough(Stage::Sync);
+}
+
+TEST_F(KilledDuringAGrantTest, TheTutorialsEndLosesNoHintAndGivesNoneTwice) {
+    RunsThrough(Stage::Tutorial);
 }
 
 }  // namespace
