@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace quillon {
+
+/// What the system tells of the bytes that a TCP connection has written to its peer. Apart from the rest of the
+/// host, since the system's own header for it cannot sit beside the C library's, which Boost.Asio takes in.
+struct SendQueue {
+    /// All that the peer's system has acknowledged since the connection began: it grows as the reader takes the
+    /// answer, however little it takes at a time and however much is still held for it.
+    std::uint64_t acknowledged = 0;
+    /// What was written and is not acknowledged yet, sent or not (SIOCOUTQ).
+    std::size_t unacknowledged = 0;
+    /// False once the connection is over, such as when the peer reset it.
+    bool open = true;
+};
+
+/// Nothing for a descriptor that is no TCP socket, or is closed.
+std::optional<SendQueue> SendQueueOf(int socket);
+
+}  // namespace quillon
