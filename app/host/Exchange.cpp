@@ -30,7 +30,8 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using Clock = std::chrono::steady_clock;
 using Parser = RequestParser;
-using Message = http::response<http::string_body>;
+/// An answer's head, and its body where the `HttpResponse` that it was made of keeps it.
+using Message = http::response<http::span_body<const char>>;
 using Error = beast::error_code;
 
 constexpr auto Await = net::as_tuple(net::use_awaitable);
@@ -119,7 +120,8 @@ net::awaitable<HttpResponse> Respond(const Venue& venue, HttpMethod method, http
                                      net::use_awaitable);
 }
 
-Message MessageOf(HttpResponse response, HttpMethod method) {
+/// Refers to the body of `response`, which must outlive it.
+Message MessageOf(const HttpResponse& response, HttpMethod method) {
     Message message;
     message.result(static_cast<unsigned>(response.status));
     for (const auto& [name, value] : response.headers) message.set(name, value);
@@ -128,7 +130,7 @@ Message MessageOf(HttpResponse response, HttpMethod method) {
     }
     message.keep_alive(false);
     message.content_length(response.body.size());
-    if (method != HttpMethod::Head) message.body() = std::move(response.body);
+    if (method != HttpMethod::Head) message.body() = beast::span<const char>(response.body.View());
     return message;
 }
 
@@ -137,7 +139,7 @@ Message MessageOf(HttpResponse response, HttpMethod method) {
 /// whole answer resets it.
 template <class Stream>
 net::awaitable<void> Send(Stream& stream, Message message, std::chrono::milliseconds timeout) {
-    http::response_serializer<http::string_body> serializer(message);
+    http::response_serializer<Message::body_type> serializer(message);
     auto& tcp = beast::get_lowest_layer(stream);
     ResetOnClose(tcp);
     const ReaderWatch watch(tcp, timeout);
@@ -247,7 +249,7 @@ net::awaitable<bool> Converse(Stream& stream, beast::flat_buffer& buffer, Waitin
     const auto* method = std::get_if<HttpMethod>(&*route);
     HttpResponse response =
         method ? co_await Respond(venue, *method, parser.get()) : HttpResponse{.status = std::get<int>(*route)};
-    co_await Send(stream, MessageOf(std::move(response), method ? *method : HttpMethod::Get), venue.sendTimeout);
+    co_await Send(stream, MessageOf(response, method ? *method : HttpMethod::Get), venue.sendTimeout);
     co_return method == nullptr;
 }
 

@@ -16,17 +16,22 @@ constexpr auto Await = net::as_tuple(net::use_awaitable);
 constexpr std::size_t HeaderSize = 5;
 /// The content type of a handshake record, which a client's hello is.
 constexpr unsigned char Handshake = 22;
+/// The type of the first handshake message, which begins the record's body.
+constexpr unsigned char ClientHello = 1;
 /// A record holds at most 2^14 bytes of plaintext, which a hello is.
 constexpr std::size_t LargestRecord = std::size_t{1} << 14U;
 /// What one read may add, so that a record that comes slowly is held as it grows, not at the size that it claims.
 constexpr std::size_t ReadPiece = 1024;
 
-/// The size of the whole record, its header included, once the header has come; 0 for one that is refused.
+/// The size of the whole record, its header included, once the header has come; 0 for one that is refused. An empty
+/// record is no hello, though it would be whole at once.
 std::size_t WholeSize(const std::vector<unsigned char>& record) {
     if (!record.empty() && record.front() != Handshake) return 0;
     if (record.size() < HeaderSize) return HeaderSize;
     const std::size_t length = std::size_t{record[3]} << 8U | record[4];
-    return length > LargestRecord ? 0 : HeaderSize + length;
+    if (length == 0 || length > LargestRecord) return 0;
+    if (record.size() > HeaderSize && record[HeaderSize] != ClientHello) return 0;
+    return HeaderSize + length;
 }
 
 }  // namespace

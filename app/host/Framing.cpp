@@ -56,6 +56,11 @@ std::optional<int> CodingFaultOf(const http::request_header<>& head) {
 
 }  // namespace
 
+void RequestParser::on_field_impl(http::field name, beast::string_view text, beast::string_view value,
+                                  beast::error_code& /*error*/) {
+    if (!is_header_done()) get().insert(name, text, value);
+}
+
 std::optional<int> FramingFaultOf(const RequestParser& parser) {
     const auto& head = parser.get();
     const bool coded = head.count(http::field::transfer_encoding) > 0;

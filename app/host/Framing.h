@@ -9,7 +9,14 @@
 
 namespace quillon {
 
-using RequestParser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+/// Reads a request, but drops the fields of a chunked body's trailer, which the host uses none of. Beast's parser would
+/// add them to the head, where one could stand in for a field that a proxy in front read there, such as
+/// `Authorization`, or be taken for one that the client never sent in its head.
+class RequestParser : public boost::beast::http::request_parser<boost::beast::http::string_body> {
+private:
+    void on_field_impl(boost::beast::http::field name, boost::beast::string_view text, boost::beast::string_view value,
+                       boost::beast::error_code& error) override;
+};
 
 /// The status with which a request is refused, whatever its method and route, for the way its head says where the body
 /// ends; none when a proxy in front could only agree. A transfer coding list that does not end in one `chunked` is

@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -8,8 +9,8 @@
 #include <boost/asio/steady_timer.hpp>
 #include <malloc.h>
 
+#include "app/host/Ending.h"
 #include "app/host/SocketServer.h"
-#include "engine/core/Log.h"
 #include "engine/storage/UserFolders.h"
 #include "services/hosts/ServiceHost.h"
 
@@ -65,7 +66,7 @@ void Describe(CLI::App& program, HostOptions& options) {
         ->capture_default_str();
     program
         .add_option("--stop-timeout", options.stopTimeoutSeconds,
-                    "Seconds the answers under way have after SIGINT or SIGTERM; a second signal ends at once")
+                    "Seconds the answers under way have after SIGINT, SIGTERM or SIGHUP; a second signal ends at once")
         ->check(CLI::Range(0.1, 3600.0))
         ->capture_default_str();
     program
@@ -73,6 +74,25 @@ void Describe(CLI::App& program, HostOptions& options) {
                     "Connections held at once; more are refused with 503")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+}
+
+/// Stop the host in order, the first one that comes, and at once a second. SIGHUP is among them, so that closing the
+/// terminal that the host runs in stops it as Ctrl-C does.
+constexpr std::array QuitSignals{SIGINT, SIGTERM, SIGHUP};
+/// Of no use to the host, and each would end it at once, cutting the answers under way. A client that hangs up before
+/// its answer is written raises SIGPIPE.
+constexpr std::array IgnoredSignals{SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
+
+/// Holds the quit signals back from the start on, so that one that comes while the host starts stops it once it
+/// serves, and ignores the others. Before any thread starts, so that only the thread that waits for the quit signals
+/// takes them, and no other's system calls are interrupted.
+sigset_t HoldSignals() {
+    sigset_t quit;
+    sigemptyset(&quit);
+    for (const int signal : QuitSignals) sigaddset(&quit, signal);
+    pthread_sigmask(SIG_BLOCK, &quit, nullptr);
+    for (const int signal : IgnoredSignals) std::signal(signal, SIG_IGN);
+    return quit;
 }
 
 /// Ends the host without waiting for anything, as a shell reports a program that the signal killed. The database is
@@ -98,18 +118,10 @@ void AwaitSignals(net::signal_set& quit, net::steady_timer& deadline, SocketServ
     });
 }
 
-void Serve(const HostOptions& options) {
-    // Blocked before any thread starts, so that only the thread that waits for them takes them, and no other's system
-    // calls are interrupted. One that comes during the start waits till then.
-    sigset_t quitSignals;
-    sigemptyset(&quitSignals);
-    sigaddset(&quitSignals, SIGINT);
-    sigaddset(&quitSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+void Serve(const HostOptions& options, const sigset_t& quitSignals) {
     net::io_context control(1);
-    net::signal_set quit(control, SIGINT, SIGTERM);
-    // A client that hangs up before its answer is written must not end the host.
-    std::signal(SIGPIPE, SIG_IGN);
+    net::signal_set quit(control);
+    for (const int signal : QuitSignals) quit.add(signal);
     // Big answers come and go; with a threshold of its own choosing glibc would keep them once freed.
     mallopt(M_MMAP_THRESHOLD, BigBlock);
 
@@ -125,6 +137,7 @@ void Serve(const HostOptions& options) {
     AwaitSignals(quit, deadline, server, Milliseconds(options.stopTimeoutSeconds));
 
     std::exception_ptr failure;
+    std::exception_ptr watchFailure;
     {
         const std::jthread serving([&server, &control, &failure] {
             try {
@@ -137,26 +150,35 @@ void Serve(const HostOptions& options) {
         pthread_sigmask(SIG_UNBLOCK, &quitSignals, nullptr);
         // From here on each signal is seen on its own.
         std::cout << "Listening on " << server.Origin() << '\n' << std::flush;
-        control.run();
+        try {
+            control.run();
+        } catch (...) {
+            // Without its watch over the signals the host could not be stopped.
+            watchFailure = std::current_exception();
+            server.Cut();
+        }
     }
     if (failure) std::rethrow_exception(failure);
+    if (watchFailure) std::rethrow_exception(watchFailure);
 }
 
 }  // namespace
 }  // namespace quillon
 
 int main(int argc, char** argv) {
+    const sigset_t quitSignals = quillon::HoldSignals();
+    quillon::EndTerminationsInOneLine();
     CLI::App program("Serves Quillon's backend, site, time and reachability check.", "quillon-host");
     try {
         quillon::HostOptions options;
         quillon::Describe(program, options);
         program.parse(argc, argv);
-        quillon::Serve(options);
+        quillon::Serve(options, quitSignals);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& helpOrVersion) {
         return program.exit(helpOrVersion);
     } catch (...) {
-        std::cerr << "quillon-host: " << quillon::log::Describe() << '\n';
+        quillon::SayFailure(std::current_exception());
         return EXIT_FAILURE;
     }
 }

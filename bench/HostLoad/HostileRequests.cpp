@@ -91,6 +91,26 @@ void BadFraming(const Target& target) {
     for (const auto& [name, request] : cases) std::cout << fmt::format("{}: {}\n", name, Ask(target, request).Text());
 }
 
+/// A sign-in that a chunked body's trailer carries, whose head has no ticket or a forged one, beside the same ticket in
+/// the head: a host that took the trailer's fields for the head's would answer all three alike.
+void Trailers(const Target& target) {
+    const Player player = SignIn(*Connect(target), "load-trailer");
+    const std::string bearer = fmt::format("Authorization: Bearer {}\r\n", player.ticket);
+    const auto call = [&](std::string_view head, std::string_view trailer) {
+        return fmt::format(
+            "POST /api/GetTime HTTP/1.1\r\nHost: {}\r\nContent-Type: application/json\r\n"
+            "Transfer-Encoding: chunked\r\n{}\r\n2\r\n{{}}\r\n0\r\n{}\r\n",
+            target.host, head, trailer);
+    };
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"a call signed in by its head", call(bearer, "")},
+        {"a call whose sign-in comes only in its trailer", call("", bearer)},
+        {"a call with a forged ticket in its head and a good one in its trailer",
+         call("Authorization: Bearer forged\r\n", bearer)},
+    };
+    for (const auto& [name, request] : cases) std::cout << fmt::format("{}: {}\n", name, Ask(target, request).Text());
+}
+
 }  // namespace
 
 void HostileRequests(const Target& target) {
@@ -109,6 +129,7 @@ void HostileRequests(const Target& target) {
                                  Ask(target, LoginHead(target, {declared})).Text());
     }
     BadFraming(target);
+    Trailers(target);
 }
 
 }  // namespace quillon::load

@@ -41,8 +41,9 @@ struct IdleOptions {
 void IdleCrowd(const Target& target, const IdleOptions& options);
 
 /// Sends requests that a careful host refuses at once: a huge head, two lengths, a header with no colon, bodies
-/// declared too large, and bodies framed in ways that a proxy in front could read otherwise; prints each one's answer
-/// and how long it took, and what the huge head cost the host.
+/// declared too large, and bodies framed in ways that a proxy in front could read otherwise; and calls whose sign-in
+/// comes in a chunked body's trailer, which it does not take for the head's. Prints each one's answer and how long it
+/// took, and what the huge head cost the host.
 void HostileRequests(const Target& target);
 
 struct UnreadOptions {
@@ -106,8 +107,9 @@ struct HandshakeOptions {
     std::chrono::milliseconds settleMost{3000};
 };
 
-/// Holds `clients` connections that each sent half a TLS client's hello, then as many more that sent a whole one, and
-/// none of which sends more; prints what each costs the host over its memory at the start, while pings are timed.
+/// Holds `clients` connections whose first record was an empty handshake record, then as many that each sent half a
+/// TLS client's hello, then as many more that sent a whole one, none of which sends more; prints how many the host
+/// still holds and what each costs it over its memory before them, while pings are timed.
 void StalledHandshakes(const Target& target, const HandshakeOptions& options);
 
 }  // namespace quillon::load

@@ -76,6 +76,10 @@ void StalledHandshakes(const Target& target, const HandshakeOptions& options) {
         PingSteadily(*client, options.beat, [&] { return watching.load(); }, pings);
     });
 
+    // A handshake record with nothing in it, which is whole as soon as its header is.
+    const Stalled empties(target, options.clients, std::string_view("\x16\x03\x01\x00\x00", 5));
+    const double afterEmpties = SettledResident(target, options.settleStep, options.settleMost);
+    const auto emptiesHeld = empties.Held(HeldPorts(target.port));
     const Stalled halves(target, options.clients, std::string_view(hello).substr(0, hello.size() / 2));
     const double afterHalves = SettledResident(target, options.settleStep, options.settleMost);
     const Stalled wholes(target, options.clients, hello);
@@ -88,9 +92,13 @@ void StalledHandshakes(const Target& target, const HandshakeOptions& options) {
     const auto perClient = [&](double from, double to) { return (to - from) * 1024 / options.clients; };
     std::cout << fmt::format("a ClientHello of {} bytes; resident at the start {:.1f} MiB\n", hello.size(), atStart);
     std::cout << fmt::format(
-        "{} clients that sent {} bytes of it: {} unsent, {} still held; resident {:.1f} MiB, {:.1f} KiB each\n",
+        "{} clients whose first record was empty: {} unsent, {} still held once the memory settled; resident {:.1f} "
+        "MiB, {:.1f} KiB each\n",
+        options.clients, empties.unsent, emptiesHeld, afterEmpties, perClient(atStart, afterEmpties));
+    std::cout << fmt::format(
+        "{} more that sent {} bytes of the hello: {} unsent, {} still held; resident {:.1f} MiB, {:.1f} KiB each\n",
         options.clients, hello.size() / 2, halves.unsent, halves.Held(held), afterHalves,
-        perClient(atStart, afterHalves));
+        perClient(afterEmpties, afterHalves));
     std::cout << fmt::format(
         "{} more that sent it whole and went silent: {} unsent, {} still held; resident {:.1f} MiB, {:.1f} KiB each\n",
         options.clients, wholes.unsent, wholes.Held(held), afterWholes, perClient(afterHalves, afterWholes));

@@ -107,11 +107,12 @@ void StopUnderReaders(const Target& target, const std::string& path, const StopO
 
     ReadFor(readers, start, options.bytesPerSecond, WarmUp);
 
-    const auto serving = Clock::now();
+    const auto servingFrom = Clock::now();
     const double cpuBefore = CpuSeconds(target.process);
     ReadFor(readers, start, options.bytesPerSecond, options.serving);
-    const double servingSeconds = SecondsSince(serving);
+    const double servingSeconds = SecondsSince(servingFrom);
     const double cpuAtSignal = CpuSeconds(target.process);
+    const Memory serving = Memory::Of(target.process);
 
     const auto signalled = Clock::now();
     kill(target.process, SIGTERM);
@@ -136,11 +137,11 @@ void StopUnderReaders(const Target& target, const std::string& path, const StopO
     for (const auto& reader : readers) got.push_back(static_cast<double>(reader.received) / MiB);
     std::ranges::sort(got);
     std::cout << fmt::format(
-        "{} readers at {} KB/s, {} under way after {:.1f} s; served for {:.1f} s after {} s, {:.1f}% of a core\n"
+        "{} readers at {} KB/s, {} under way after {:.1f} s; served for {:.1f} s after {} s, {:.1f}% of a core; {}\n"
         "    SIGTERM: {} after {:.2f} s; {} {:.1f}% of a core to the end\n"
         "    {} read their answer whole; the median reader got {:.2f} MiB\n",
         options.readers, options.bytesPerSecond / 1000, begun, underWay, servingSeconds, WarmUp.count(),
-        Share(cpuAtSignal - cpuBefore, servingSeconds),
+        Share(cpuAtSignal - cpuBefore, servingSeconds), serving.Text(),
         status ? fmt::format("exited with status {}", *status) : "still running, killed", afterSeconds,
         cpuInWindow ? fmt::format("{:.1f}% of a core in the first {:.1f} s,",
                                   Share(*cpuInWindow - cpuAtSignal, servingSeconds), servingSeconds)

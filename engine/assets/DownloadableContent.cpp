@@ -176,7 +176,7 @@ Task<std::string> DownloadableContent::DownloadAsync(std::string address, Conten
         HttpResponse response = co_await http_->SendAsync({.url = address, .onProgress = onProgress}, {});
         response.ThrowIfFailed();
         auto bytes = co_await RunOnWorker(
-            [cache = cache_, entry, body = std::move(response.body)](const std::stop_token&) mutable {
+            [cache = cache_, entry, body = std::move(response.body).Take()](const std::stop_token&) mutable {
                 if (Checksum(body) != entry.checksum) return std::optional<std::string>();
                 cache.Write(entry, body);
                 return std::optional(std::move(body));

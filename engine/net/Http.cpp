@@ -27,6 +27,22 @@ std::optional<std::string> HttpHeaders::Find(std::string_view name) const {
     return field->second;
 }
 
+HttpBody HttpBody::Shared(std::shared_ptr<const std::string> bytes) {
+    HttpBody body;
+    if (bytes) body.bytes_ = std::move(bytes);
+    return body;
+}
+
+std::string_view HttpBody::View() const {
+    if (const auto* shared = std::get_if<std::shared_ptr<const std::string>>(&bytes_)) return **shared;
+    return std::get<std::string>(bytes_);
+}
+
+std::string HttpBody::Take() && {
+    if (auto* own = std::get_if<std::string>(&bytes_)) return std::move(*own);
+    return std::string(View());
+}
+
 void HttpResponse::ThrowIfFailed() const {
     if (!IsSuccess()) throw HttpError(HttpError::Kind::Status, fmt::format("HTTP {}", status));
 }

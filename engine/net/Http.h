@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/core/Time.h"
 
@@ -54,10 +56,34 @@ struct HttpRequest {
     std::function<void(HttpProgress)> onProgress;
 };
 
+/// The bytes of an answer: a string of its own, or bytes that many answers share, such as a site's file that many
+/// readers take at once. A shared body copies in constant time and is never changed.
+class HttpBody {
+public:
+    HttpBody() = default;
+    // Implicit, as the string that a body used to be.
+    HttpBody(std::string bytes) : bytes_(std::move(bytes)) {}
+    HttpBody(const char* bytes) : bytes_(std::string(bytes)) {}
+    /// Shares `bytes`, which must stay as they are for as long as anyone holds them.
+    static HttpBody Shared(std::shared_ptr<const std::string> bytes);
+
+    std::string_view View() const;
+    std::size_t size() const { return View().size(); }
+    bool empty() const { return View().empty(); }
+
+    /// The bytes as a string of the caller's; moved out when they are not shared.
+    std::string Take() &&;
+
+    friend bool operator==(const HttpBody& body, std::string_view bytes) { return body.View() == bytes; }
+
+private:
+    std::variant<std::string, std::shared_ptr<const std::string>> bytes_;
+};
+
 struct HttpResponse {
     int status = 200;
     HttpHeaders headers;
-    std::string body;
+    HttpBody body;
 
     bool IsSuccess() const { return status >= 200 && status < 300; }
 

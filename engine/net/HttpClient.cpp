@@ -83,7 +83,7 @@ HttpResponse HttpClient::AnswerInProcess(const Url& url, const HttpRequest& requ
     log::Guard(
         [&] { response = host->second({request.method, PercentDecode(url.Path()), request.headers, request.body}); });
     response.headers.Set("Content-Length", std::to_string(response.body.size()));
-    if (request.method == HttpMethod::Head) response.body.clear();
+    if (request.method == HttpMethod::Head) response.body = {};
 
     if (response.body.size() > request.maxResponseBytes) throw HttpError::TooLarge(request.maxResponseBytes);
     if (request.onProgress && response.IsSuccess() && !response.body.empty()) {

@@ -6,7 +6,7 @@ namespace {
 Task<std::string> BodyOf(Task<HttpResponse> answer) {
     HttpResponse response = co_await answer;
     response.ThrowIfFailed();
-    co_return std::move(response.body);
+    co_return std::move(response.body).Take();
 }
 
 }  // namespace

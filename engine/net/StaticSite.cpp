@@ -1,6 +1,11 @@
 #include "engine/net/StaticSite.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +40,49 @@ std::optional<std::string> ReadWhole(const FileDescriptor& file, off_t size) {
     return bytes;
 }
 
+std::int64_t Nanoseconds(const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+/// The files that answers are sending, each held once however many readers take it at a time, and let go with the
+/// last of them. A file is known by its identity, size and times, so one that was replaced or changed is read anew.
+class HeldFiles {
+public:
+    /// The whole file, or nothing when it could not be read.
+    std::optional<HttpBody> Read(const FileDescriptor& file, const struct stat& facts) {
+        const Key key{facts.st_dev, facts.st_ino, facts.st_size, Nanoseconds(facts.st_mtim),
+                      Nanoseconds(facts.st_ctim)};
+        if (auto held = Find(key)) return HttpBody::Shared(std::move(held));
+        // Read with no lock held, so that the other files are served meanwhile. Readers that come together may each
+        // read it, but only the first copy is kept and sent.
+        auto bytes = ReadWhole(file, facts.st_size);
+        if (!bytes) return std::nullopt;
+        return HttpBody::Shared(Keep(key, std::make_shared<const std::string>(std::move(*bytes))));
+    }
+
+private:
+    using Key = std::tuple<dev_t, ino_t, off_t, std::int64_t, std::int64_t>;
+    using Bytes = std::shared_ptr<const std::string>;
+
+    Bytes Find(const Key& key) {
+        const std::scoped_lock lock(mutex_);
+        const auto found = held_.find(key);
+        return found == held_.end() ? nullptr : found->second.lock();
+    }
+
+    Bytes Keep(const Key& key, Bytes bytes) {
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(held_, [](const auto& entry) { return entry.second.expired(); });
+        auto& kept = held_[key];
+        if (auto earlier = kept.lock()) return earlier;
+        kept = bytes;
+        return bytes;
+    }
+
+    std::mutex mutex_;
+    std::map<Key, std::weak_ptr<const std::string>> held_;
+};
+
 const char* ContentType(const std::filesystem::path& path) {
     const auto extension = path.extension();
     if (extension == ".json") return "application/json";
@@ -46,7 +94,7 @@ const char* ContentType(const std::filesystem::path& path) {
 }  // namespace
 
 HttpHandler StaticSite(std::filesystem::path root) {
-    return [root = std::move(root)](const HostRequest& request) -> HttpResponse {
+    return [root = std::move(root), held = std::make_shared<HeldFiles>()](const HostRequest& request) -> HttpResponse {
         if (request.method == HttpMethod::Post) return {.status = 405};
         if (request.path.find('\0') != std::string::npos) return {.status = 404};
 
@@ -54,7 +102,7 @@ HttpHandler StaticSite(std::filesystem::path root) {
         struct stat facts{};
         if (!file.IsOpen() || fstat(file.Number(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {.status = 404};
 
-        auto bytes = facts.st_size <= LargestFile ? ReadWhole(file, facts.st_size) : std::nullopt;
+        auto bytes = facts.st_size <= LargestFile ? held->Read(file, facts) : std::nullopt;
         if (!bytes) return {.status = 500};
         HttpResponse response{.body = std::move(*bytes)};
         response.headers.Set("Content-Type", ContentType(request.path));

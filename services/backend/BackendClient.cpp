@@ -15,7 +15,7 @@ using Kind = BackendError::Kind;
 constexpr Seconds CallTimeout = 30s;
 
 std::string ReasonOf(const HttpResponse& response) {
-    const Json answer = Json::parse(response.body, nullptr, false);
+    const Json answer = Json::parse(response.body.View(), nullptr, false);
     const auto reason = answer.find("error");
     if (reason != answer.end() && reason->is_string()) return reason->get<std::string>();
     return fmt::format("The backend answered HTTP {}", response.status);
@@ -58,7 +58,7 @@ Task<T> BackendClient::CallAsync(std::string name, Json arguments, std::string t
     if (!response.IsSuccess()) throw BackendError(BackendErrorKindOf(response.status), ReasonOf(response));
 
     try {
-        co_return read(Json::parse(response.body));
+        co_return read(Json::parse(response.body.View()));
     } catch (const std::exception&) {
         // The parser's own message would quote the answer, which may hold a ticket.
         throw BackendError(Kind::ServerFault, fmt::format("The backend's answer to {} is malformed", name));

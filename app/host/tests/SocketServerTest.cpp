@@ -4,6 +4,7 @@
 #include <new>
 #include <thread>
 
+#include "app/host/Ending.h"
 #include "app/host/SocketServer.h"
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
@@ -97,6 +98,28 @@ TEST(SocketServer, EndsWhenAnAllocationFailsAsAConnectionComes) {
         ASSERT_TRUE(running.EndsWithin(5s));
         EXPECT_THROW(running.outcome.get(), std::bad_alloc);
     }
+}
+
+/// Allocates where nothing may throw, as a destructor may that gives back what it held.
+void AllocateWhereNothingMayThrow() noexcept {
+    const auto block = std::make_unique<int>();
+}
+
+TEST(SocketServerDeathTest, EndsInOneLineWhenWhatMayNotThrowRunsOutOfMemory) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            EndTerminationsInOneLine();
+            // A site's read is answered on the loop that serves the connection.
+            SocketServer server({.port = 0}, [](const HostRequest&) {
+                starvedThread = std::this_thread::get_id();
+                AllocateWhereNothingMayThrow();
+                return HttpResponse();
+            });
+            const Running running(server);
+            RawConnection(PortOf(server), Ping).Read(5s);
+        },
+        testing::ExitedWithCode(1), "^quillon-host: std::bad_alloc\n$");
 }
 
 TEST(SocketServer, LogsWhatEscapesOneConnectionAndServesTheOthers) {

@@ -64,6 +64,7 @@ HttpResponse Transfer::Run() {
     if (tooLarge_) throw HttpError::TooLarge(request_.maxResponseBytes);
     if (code != CURLE_OK) throw ErrorOf(code, Url::Parse(request_.url).value_or(Url()).host);
     ReadHeaders();
+    response_.body = std::move(body_);
     return std::move(response_);
 }
 
@@ -130,7 +131,7 @@ void Transfer::ReadHeaders() {
 
 std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void* self) {
     Transfer& transfer = *static_cast<Transfer*>(self);
-    std::string& body = transfer.response_.body;
+    std::string& body = transfer.body_;
     if (count > transfer.request_.maxResponseBytes - body.size()) {
         transfer.tooLarge_ = true;
         return CURL_WRITEFUNC_ERROR;

@@ -33,6 +33,7 @@ private:
     std::filesystem::path caFile_;
     CURL* easy_ = nullptr;  ///< only inside `Run`
     HttpResponse response_;
+    std::string body_;  ///< what has come of the answer's body
     bool tooLarge_ = false;
     std::stop_source abort_;
     std::atomic<std::int64_t> received_ = 0, total_ = 0;

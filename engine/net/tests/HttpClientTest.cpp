@@ -68,7 +68,7 @@ private:
         for (const auto& [name, value] : from.headers) request.headers.Set(name, value);
         const HttpResponse response = Playground(request);
         to.status = response.status;
-        to.body = response.body;
+        to.body = response.body.View();
         for (const auto& [name, value] : response.headers) to.set_header(name, value);
     }
 

@@ -213,7 +213,7 @@ TEST_P(BackendTest, SecretsAreNeitherStoredNorLogged) {
     log::Capture everything(log::Level::Info);
     Login();
     Await(Transact("1", {{Hint, 1}}));
-    const std::string refusal = Post("Login", R"({"customId": "secret-device-id)", {}).body;
+    const std::string refusal(Post("Login", R"({"customId": "secret-device-id)", {}).body.View());
 
     // A host keeps its latest commits beside the database until it has put them in.
     const std::string wal = disk.Read(Database().string() + "-wal").value_or("");

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/net/Gzip.h"
 #include "engine/net/curl/CurlClient.h"
@@ -219,6 +220,30 @@ TEST(HostProgram, RefusesAFaultyHeadAsSoonAsItIsRead) {
         SCOPED_TRACE(request.substr(0, 100));
         EXPECT_THAT(RawConnection(host.port, request).StatusLine(5s), testing::StartsWith("HTTP/1.1 " + status + " "));
     }
+}
+
+TEST(HostProgram, TakesNoFieldFromTheTrailerOfAChunkedBody) {
+    const PlainHost host;
+    const std::string login = R"({"titleId": "A11CE", "customId": "trailers", "createAccount": true})";
+    const auto signedIn =
+        RawConnection(host.port, fmt::format("POST /api/Login HTTP/1.1\r\nContent-Type: application/json\r\n"
+                                             "Content-Length: {}\r\n\r\n{}",
+                                             login.size(), login))
+            .Read(5s)
+            .text;
+    const auto body = signedIn.substr(std::min(signedIn.find("\r\n\r\n"), signedIn.size()));
+    const std::string bearer =
+        fmt::format("Authorization: Bearer {}\r\n", nlohmann::json::parse(body).at("ticket").get<std::string>());
+    const auto status = [&](std::string_view head, std::string_view trailer) {
+        return RawConnection(host.port, fmt::format("POST /api/GetTime HTTP/1.1\r\nContent-Type: application/json\r\n"
+                                                    "Transfer-Encoding: chunked\r\n{}\r\n2\r\n{{}}\r\n0\r\n{}\r\n",
+                                                    head, trailer))
+            .StatusLine(5s);
+    };
+
+    EXPECT_EQ(status(bearer, ""), "HTTP/1.1 200 OK");
+    EXPECT_THAT(status("", bearer), testing::StartsWith("HTTP/1.1 401 "));
+    EXPECT_THAT(status("Authorization: Bearer forged\r\n", bearer), testing::StartsWith("HTTP/1.1 401 "));
 }
 
 TEST(HostProgram, RefusesABodyOnAGetButLetsItsClientSendOnAndReadTheAnswer) {
@@ -498,22 +523,66 @@ private:
 };
 
 TEST(HostProgram, CutsTheAnswersStillUnderWayAtItsStopTimeoutAndClosesTheDatabaseInOrder) {
-    StoppingHost stopping({"--stop-timeout", "1"});
-    auto& host = *stopping.host;
-    SlowReader reader(host.Origin(), "/big", 25ms);
-    ASSERT_TRUE(reader.Began(5s));
+    // SIGHUP comes when the terminal that the host runs in is closed.
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        StoppingHost stopping({"--stop-timeout", "1"});
+        auto& host = *stopping.host;
+        SlowReader reader(host.Origin(), "/big", 25ms);
+        ASSERT_TRUE(reader.Began(5s));
 
-    const auto signalled = std::chrono::steady_clock::now();
-    const bool ended = stopping.EndsAfter(SIGTERM, 4s);
-    const auto took = std::chrono::steady_clock::now() - signalled;
-    EXPECT_TRUE(ended);
-    EXPECT_GE(took, 900ms);
+        const auto signalled = std::chrono::steady_clock::now();
+        const bool ended = stopping.EndsAfter(signal, 4s);
+        const auto took = std::chrono::steady_clock::now() - signalled;
+        EXPECT_TRUE(ended);
+        EXPECT_GE(took, 900ms);
+        EXPECT_EQ(host.Program().Wait().status, 0);
+        const auto reading = reader.End();
+        EXPECT_FALSE(reading.whole);
+        EXPECT_LT(reading.got, StoppingHost::Size);
+        // What was committed has been folded into the database.
+        EXPECT_FALSE(std::filesystem::exists(host.Database().string() + "-wal"));
+    }
+}
+
+/// Whether `process` holds back each of `signals` within `time`, as the system shows its mask.
+bool HoldsSignals(pid_t process, std::initializer_list<int> signals, std::chrono::milliseconds time) {
+    std::uint64_t wanted = 0;
+    for (const int signal : signals) wanted |= std::uint64_t{1} << static_cast<unsigned>(signal - 1);
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+        std::ifstream status(fmt::format("/proc/{}/status", process));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("SigBlk:") && (std::stoull(line.substr(7), nullptr, 16) & wanted) == wanted)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(HostProgram, StopsInOrderOnASignalThatComesWhileItStarts) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const TempDir folder;
+        Process host({QUILLON_HOST_PROGRAM, "--database", folder / "backend.sqlite", "--port", "0"});
+        // From the start of its own code on, before it has read its options, opened the database or taken the port.
+        ASSERT_TRUE(HoldsSignals(host.Id(), {SIGINT, SIGTERM, SIGHUP}, 5s));
+        host.Signal(signal);
+        EXPECT_EQ(host.Wait().status, 0);
+        EXPECT_FALSE(std::filesystem::exists(folder / "backend.sqlite-wal"));
+    }
+}
+
+TEST(HostProgram, ServesOnThroughTheSignalsItHasNoUseFor) {
+    StoppingHost stopping({"--stop-timeout", "60"});
+    auto& host = *stopping.host;
+    // Some 2,000 pieces: a second or two.
+    SlowReader reader(host.Origin(), "/big", 1ms);
+    ASSERT_TRUE(reader.Began(5s));
+    for (const int signal : {SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE}) host.Program().Signal(signal);
+    EXPECT_EQ(RawConnection(host.port, "GET /ping HTTP/1.1\r\n\r\n").StatusLine(5s), "HTTP/1.1 200 OK");
+    EXPECT_TRUE(reader.End().whole);
+    EXPECT_TRUE(stopping.EndsAfter(SIGTERM, 5s));
     EXPECT_EQ(host.Program().Wait().status, 0);
-    const auto reading = reader.End();
-    EXPECT_FALSE(reading.whole);
-    EXPECT_LT(reading.got, StoppingHost::Size);
-    // What was committed has been folded into the database.
-    EXPECT_FALSE(std::filesystem::exists(host.Database().string() + "-wal"));
 }
 
 TEST(HostProgram, QuitsAsTheAnswersUnderWayEndBeforeItsStopTimeout) {
@@ -530,24 +599,27 @@ TEST(HostProgram, QuitsAsTheAnswersUnderWayEndBeforeItsStopTimeout) {
 }
 
 TEST(HostProgram, EndsAtOnceOnASecondSignal) {
-    StoppingHost stopping({"--stop-timeout", "60"});
-    auto& host = *stopping.host;
-    SlowReader reader(host.Origin(), "/big", 25ms);
-    ASSERT_TRUE(reader.Began(5s));
-    host.Program().Signal(SIGINT);
-    // The first is seen once the door is closed.
-    httplib::Client client(host.Origin());
-    client.set_connection_timeout(1);
-    for (const auto end = std::chrono::steady_clock::now() + 5s;
-         client.Get("/ping") && std::chrono::steady_clock::now() < end;) {
-        std::this_thread::sleep_for(10ms);
-    }
+    for (const auto [first, second] : {std::pair{SIGINT, SIGTERM}, std::pair{SIGHUP, SIGHUP}}) {
+        SCOPED_TRACE(fmt::format("{} then {}", first, second));
+        StoppingHost stopping({"--stop-timeout", "60"});
+        auto& host = *stopping.host;
+        SlowReader reader(host.Origin(), "/big", 25ms);
+        ASSERT_TRUE(reader.Began(5s));
+        host.Program().Signal(first);
+        // The first is seen once the door is closed.
+        httplib::Client client(host.Origin());
+        client.set_connection_timeout(1);
+        for (const auto end = std::chrono::steady_clock::now() + 5s;
+             client.Get("/ping") && std::chrono::steady_clock::now() < end;) {
+            std::this_thread::sleep_for(10ms);
+        }
 
-    EXPECT_TRUE(stopping.EndsAfter(SIGTERM, 3s));
-    const auto outcome = host.Program().Wait();
-    EXPECT_EQ(outcome.status, 128 + SIGTERM);
-    EXPECT_THAT(outcome.errors, HasSubstr("second signal"));
-    EXPECT_FALSE(reader.End().whole);
+        EXPECT_TRUE(stopping.EndsAfter(second, 3s));
+        const auto outcome = host.Program().Wait();
+        EXPECT_EQ(outcome.status, 128 + second);
+        EXPECT_THAT(outcome.errors, HasSubstr("second signal"));
+        EXPECT_FALSE(reader.End().whole);
+    }
 }
 
 }  // namespace

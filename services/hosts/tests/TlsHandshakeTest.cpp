@@ -101,8 +101,11 @@ TEST(TlsHandshake, ClosesAtOnceAFirstRecordThatIsNoHelloOrTooLong) {
     const HostProcess host({"--deadline", "60"});
     const int port = *Url::Parse(host.Origin())->port;
     const std::string_view cases[] = {
-        // A handshake record that claims one byte more than a record may hold.
+        // A handshake record that claims one byte more than a record may hold, one that is empty, and one whose first
+        // message is the server's hello.
         {"\x16\x03\x01\x40\x01", 5},
+        {"\x16\x03\x01\x00\x00", 5},
+        {"\x16\x03\x01\x00\x30\x02", 6},
         // Application data, and an alert, before any handshake.
         {"\x17\x03\x03\x00\x20", 5},
         {"\x15", 1},
@@ -115,7 +118,7 @@ TEST(TlsHandshake, ClosesAtOnceAFirstRecordThatIsNoHelloOrTooLong) {
         EXPECT_TRUE(answer.closed);
     }
     // One that claims as much as a record may hold is waited for.
-    RawConnection longest(port, std::string_view("\x16\x03\x01\x40\x00", 5));
+    RawConnection longest(port, std::string_view("\x16\x03\x01\x40\x00\x01", 6));
     EXPECT_FALSE(longest.Read(500ms).closed);
 }
 

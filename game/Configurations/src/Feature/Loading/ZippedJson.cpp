@@ -21,7 +21,7 @@ Task<std::string> Download(std::shared_ptr<IHttpClient> http, std::string url, C
     HttpResponse response = co_await http->SendAsync({.url = url, .timeout = RequestTimeout}, token);
     if (response.status == NotFound) throw NotFoundError();
     response.ThrowIfFailed();
-    co_return std::move(response.body);
+    co_return std::move(response.body).Take();
 }
 
 std::string_view NameOf(std::string_view url) {
