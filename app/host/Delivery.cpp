@@ -19,11 +19,10 @@ using Error = boost::system::error_code;
 
 constexpr auto Await = net::as_tuple(net::use_awaitable);
 
-/// How often a reader's progress is looked at, in each send timeout: a reader that stops is cut at most a twentieth of
-/// the timeout late.
+/// The looks at what is left of an answer once it has all been written, as often as this in each send timeout at
+/// most: a reader that takes the last of it is let go a twentieth of the timeout later at most.
 constexpr int LooksPerTimeout = 20;
-/// The first look at what is left of an answer once it has all been written, which a reader close by takes at once;
-/// each look after it waits twice as long, up to the period of the looks at progress.
+/// The first of those looks, for a reader close by, which takes the rest at once; each after it waits twice as long.
 constexpr std::chrono::milliseconds FirstLook{1};
 /// After a deadline, how often whatever waits on the socket is cancelled again, so that an operation begun in reply to
 /// one that had ended just before it is cancelled too.
@@ -33,12 +32,21 @@ std::chrono::milliseconds PeriodOf(std::chrono::milliseconds timeout) {
     return std::max(timeout / LooksPerTimeout, std::chrono::milliseconds(1));
 }
 
+/// `time`, or the next multiple of `step` after it: the looks of many connections that fall together wake their loop
+/// once.
+Clock::time_point OnGrid(Clock::time_point time, std::chrono::milliseconds step) {
+    const auto grid = std::chrono::duration_cast<Clock::duration>(step);
+    const auto since = time.time_since_epoch();
+    return Clock::time_point((since + grid - Clock::duration(1)) / grid * grid);
+}
+
 void SetLinger(net::ip::tcp::socket& socket, bool resetOnClose) {
     Error ignored;
     socket.set_option(net::socket_base::linger(resetOnClose, 0), ignored);
 }
 
-/// What a reader has taken, as the looks at its connection see it.
+/// What a reader has taken, as the looks at its connection see it. A look after the reader has taken more dates that
+/// by the system's last sending, so that a reader looked at once a timeout is cut at the timeout all the same.
 class Progress {
 public:
     Progress(int socket, std::chrono::milliseconds timeout) : timeout_(timeout) {
@@ -58,9 +66,11 @@ public:
         if (!look.queue) return look;
         if (look.queue->acknowledged != acknowledged_) {
             acknowledged_ = look.queue->acknowledged;
-            seen_ = now;
+            // Some came, since the last look, of what had been sent before the timeout; when is not known.
+            const auto sent = now - look.queue->sinceSent;
+            seen_ = std::max(seen_, sent + timeout_ > now ? sent : now);
         }
-        look.stalled = now - seen_ >= timeout_;
+        look.stalled = now >= Due();
         return look;
     }
 
@@ -107,9 +117,9 @@ struct ReaderWatch::State {
           progress(watched.socket().native_handle(), timeout),
           period(PeriodOf(timeout)) {}
 
-    /// Looks again after a period, or as the reader falls due if that comes first.
+    /// Looks again as the reader falls due: once a timeout for one that goes on taking.
     static void Arm(const std::shared_ptr<State>& state) {
-        state->timer.expires_at(std::min(Clock::now() + state->period, state->progress.Due()));
+        state->timer.expires_at(OnGrid(state->progress.Due(), state->period));
         state->timer.async_wait([state](const Error& error) {
             // The watch may have ended while its last look was on the way.
             if (error || state->over) return;
@@ -188,7 +198,7 @@ net::awaitable<void> Release(beast::tcp_stream& tcp, std::chrono::milliseconds t
             Reset(tcp);
             co_return;
         }
-        timer.expires_at(std::min(Clock::now() + wait, progress.Due()));
+        timer.expires_at(OnGrid(std::min(Clock::now() + wait, progress.Due()), wait));
         co_await timer.async_wait(Await);
     }
 }

@@ -22,9 +22,9 @@ void Reset(boost::beast::tcp_stream& tcp);
 /// Closes in order when the reader has taken all that was written; otherwise as `ResetOnClose` left it.
 void Close(boost::beast::tcp_stream& tcp);
 
-/// While it lives, resets the connection once its reader has taken nothing for `timeout`. It looks a few times per
-/// timeout, on the connection's loop, and turns off the stream's own expiry, which would take a wait for room in the
-/// system's buffer for a stall.
+/// While it lives, resets the connection once its reader has taken nothing for `timeout`. It looks on the connection's
+/// loop once a timeout while the reader goes on taking, and turns off the stream's own expiry, which would take a wait
+/// for room in the system's buffer for a stall.
 class ReaderWatch {
 public:
     ReaderWatch(boost::beast::tcp_stream& tcp, std::chrono::milliseconds timeout);

@@ -29,6 +29,7 @@ std::optional<SendQueue> SendQueueOf(int socket) {
     }
     return SendQueue{.acknowledged = info.tcpi_bytes_acked,
                      .unacknowledged = static_cast<std::size_t>(std::max(unacknowledged, 0)),
+                     .sinceSent = std::chrono::milliseconds(info.tcpi_last_data_sent),
                      .open = info.tcpi_state != Closed};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,9 @@ struct SendQueue {
     std::uint64_t acknowledged = 0;
     /// What was written and is not acknowledged yet, sent or not (SIOCOUTQ).
     std::size_t unacknowledged = 0;
+    /// Since the system last sent some of it. It sends more as soon as the peer makes room, so this dates the
+    /// reader's progress, where an acknowledgement may answer a probe of a window that stays shut.
+    std::chrono::milliseconds sinceSent{0};
     /// False once the connection is over, such as when the peer reset it.
     bool open = true;
 };
