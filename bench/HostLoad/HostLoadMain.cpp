@@ -193,6 +193,8 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(1'000, 100'000'000));
     Bounded(*pacedCommand, "--megabytes", paceMegabytes, 1, 64, "The file's size in MiB");
+    Bounded(*pacedCommand, "--buffer", pace.receiveBuffer, 0, 64 << 20U,
+            "Each reader's receive buffer in bytes; 0 for the system's own");
     BoundedSeconds(*pacedCommand, "--most", pace.most, 1, 3600, "The longest the readers are watched");
 
     UntakenOptions untaken;

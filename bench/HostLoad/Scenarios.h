@@ -81,7 +81,11 @@ void SlowReaders(const Target& target, const ReaderOptions& options);
 
 struct PaceOptions {
     std::vector<int> rates{5'000, 10'000};  ///< bytes a second, one reader at each on each host
-    std::chrono::seconds most{600};         ///< the longest they are watched
+    /// Each reader's, in bytes; 0 for the system's own. A reader's system opens its window again only once a
+    /// segment's worth of room is free, 64 KiB on loopback, which a reader at 5 KB/s makes in 13 s: longer than the
+    /// send timeout, during which the host cannot tell it from one that stopped. Over a network a segment is 1.4 KiB.
+    int receiveBuffer = 16 * 1024;
+    std::chrono::seconds most{600};  ///< the longest they are watched
 };
 
 /// Readers that take the site's file at `path` at a steady pace, one at each rate from each of a plain host and a TLS

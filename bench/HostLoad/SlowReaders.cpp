@@ -2,6 +2,8 @@
 #include <memory>
 #include <thread>
 
+#include <sys/socket.h>
+
 #include "bench/HostLoad/KernelFigures.h"
 #include "bench/HostLoad/RawConnection.h"
 #include "bench/HostLoad/Scenarios.h"
@@ -183,13 +185,20 @@ void PacedReaders(const Target& plain, const Target& secure, const std::string& 
         for (std::size_t i = 0; i < options.rates.size(); ++i) {
             const int rate = options.rates[i];
             const auto label = [rate](std::string_view kind) { return fmt::format("{}, {} KB/s", kind, rate / 1000); };
-            readers.emplace_back([&, rate, label, i] {
+            const auto buffer = [&options](int socket) {
+                if (options.receiveBuffer > 0) {
+                    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &options.receiveBuffer, sizeof options.receiveBuffer);
+                }
+            };
+            readers.emplace_back([&, rate, label, buffer, i] {
                 RawConnection connection(plain);
+                buffer(connection.Socket());
                 connection.Send(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n\r\n", path, plain.host));
                 lines[2 * i] = ReadAtPace(plain, connection, rate, until).Text(label("plain"));
             });
-            readers.emplace_back([&, rate, label, i] {
+            readers.emplace_back([&, rate, label, buffer, i] {
                 TlsConnection connection(secure);
+                buffer(connection.Socket());
                 connection.Send(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n\r\n", path, secure.host));
                 lines[2 * i + 1] = ReadAtPace(secure, connection, rate, until).Text(label("TLS"));
             });

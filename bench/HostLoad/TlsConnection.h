@@ -30,6 +30,7 @@ public:
     /// Once `Receive` gave nothing: the connection was reset, rather than closed in order.
     bool WasReset() const { return raw_.WasReset(); }
     int LocalPort() const { return raw_.LocalPort(); }
+    int Socket() const { return raw_.Socket(); }
 
 private:
     struct Free {
