@@ -24,12 +24,20 @@ constexpr auto Await = net::as_tuple(net::use_awaitable);
 constexpr int LooksPerTimeout = 20;
 /// The first of those looks, for a reader close by, which takes the rest at once; each after it waits twice as long.
 constexpr std::chrono::milliseconds FirstLook{1};
+/// The looks at a reader that goes on taking fall due once a timeout each, on a grid of this many steps in a timeout,
+/// so that those of many connections that fall together wake their loop once: a reader that stops is cut a hundredth
+/// of the timeout late at most.
+constexpr int StepsPerTimeout = 100;
 /// After a deadline, how often whatever waits on the socket is cancelled again, so that an operation begun in reply to
 /// one that had ended just before it is cancelled too.
 constexpr std::chrono::milliseconds Recancel{1};
 
 std::chrono::milliseconds PeriodOf(std::chrono::milliseconds timeout) {
     return std::max(timeout / LooksPerTimeout, std::chrono::milliseconds(1));
+}
+
+std::chrono::milliseconds StepOf(std::chrono::milliseconds timeout) {
+    return std::max(timeout / StepsPerTimeout, std::chrono::milliseconds(1));
 }
 
 /// `time`, or the next multiple of `step` after it: the looks of many connections that fall together wake their loop
@@ -66,9 +74,7 @@ public:
         if (!look.queue) return look;
         if (look.queue->acknowledged != acknowledged_) {
             acknowledged_ = look.queue->acknowledged;
-            // Some came, since the last look, of what had been sent before the timeout; when is not known.
-            const auto sent = now - look.queue->sinceSent;
-            seen_ = std::max(seen_, sent + timeout_ > now ? sent : now);
+            seen_ = std::max(seen_, now - look.queue->sinceSent);
         }
         look.stalled = now >= Due();
         return look;
@@ -115,11 +121,11 @@ struct ReaderWatch::State {
         : tcp(watched),
           timer(watched.get_executor()),
           progress(watched.socket().native_handle(), timeout),
-          period(PeriodOf(timeout)) {}
+          step(StepOf(timeout)) {}
 
     /// Looks again as the reader falls due: once a timeout for one that goes on taking.
     static void Arm(const std::shared_ptr<State>& state) {
-        state->timer.expires_at(OnGrid(state->progress.Due(), state->period));
+        state->timer.expires_at(OnGrid(state->progress.Due(), state->step));
         state->timer.async_wait([state](const Error& error) {
             // The watch may have ended while its last look was on the way.
             if (error || state->over) return;
@@ -137,7 +143,7 @@ struct ReaderWatch::State {
     beast::tcp_stream& tcp;
     net::steady_timer timer;
     Progress progress;
-    std::chrono::milliseconds period;
+    std::chrono::milliseconds step;
     bool over = false;
 };
 
