@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -49,8 +50,9 @@ Clock::time_point OnGrid(Clock::time_point time, std::chrono::milliseconds step)
 }
 
 void SetLinger(net::ip::tcp::socket& socket, bool resetOnClose) {
-    Error ignored;
-    socket.set_option(net::socket_base::linger(resetOnClose, 0), ignored);
+    // It fails only on a socket that is closed already.
+    Error error;
+    std::ignore = socket.set_option(net::socket_base::linger(resetOnClose, 0), error);
 }
 
 /// What a reader has taken, as the looks at its connection see it. A look after the reader has taken more dates that
@@ -165,8 +167,9 @@ struct Deadline::State {
     static void Wait(const std::shared_ptr<State>& state) {
         state->timer.async_wait([state](const Error& error) {
             if (error || state->over) return;
-            Error ignored;
-            state->socket.cancel(ignored);
+            // A socket that is closed has nothing left to cancel.
+            Error failure;
+            if (state->socket.cancel(failure)) return;
             state->timer.expires_after(Recancel);
             Wait(state);
         });
