@@ -193,6 +193,10 @@ Deadline::~Deadline() {
 net::awaitable<void> Release(beast::tcp_stream& tcp, std::chrono::milliseconds timeout) {
     if (!tcp.socket().is_open()) co_return;
     tcp.expires_never();
+    // The end goes out behind the answer at once, as a close would send it: a reader that waits for it has it as soon
+    // as the answer, and the host's end, not the reader's, waits out the connection's end.
+    Error error;
+    std::ignore = tcp.socket().shutdown(net::socket_base::shutdown_send, error);
     Progress progress(tcp.socket().native_handle(), timeout);
     net::steady_timer timer(tcp.get_executor());
     const auto period = PeriodOf(timeout);

@@ -51,8 +51,9 @@ private:
     std::shared_ptr<State> state_;
 };
 
-/// Once the last of an answer has been written: waits until its reader has taken all of it, or has gone, and closes in
-/// order; resets once the reader has taken nothing for `timeout`. The connection still counts meanwhile.
+/// Once the last of an answer has been written: sends the end behind it, waits until its reader has taken all of it,
+/// or has gone, and closes; resets once the reader has taken nothing for `timeout`. The connection still counts
+/// meanwhile.
 boost::asio::awaitable<void> Release(boost::beast::tcp_stream& tcp, std::chrono::milliseconds timeout);
 
 }  // namespace quillon

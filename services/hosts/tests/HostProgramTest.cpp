@@ -418,12 +418,16 @@ TEST(HostProgram, CountsAnAnswerUnderItsConnectionsTillItsReaderHasTakenIt) {
     EXPECT_GE(std::chrono::steady_clock::now() - written, 400ms);
     EXPECT_TRUE(unread.Read(5s).reset);
 
-    // One who takes it all sees the end in order.
-    RawConnection reader(host.port, "GET /picture HTTP/1.1\r\n\r\n");
-    const auto whole = reader.Read(5s);
+    // One who takes it all sees the end in order, once the last answer has been taken too.
+    RawConnection::Answer whole;
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         !whole.text.starts_with("HTTP/1.1 200 OK") && std::chrono::steady_clock::now() < end;) {
+        whole = RawConnection(host.port, "GET /picture HTTP/1.1\r\n\r\n").Read(5s);
+    }
     EXPECT_TRUE(whole.closed);
     EXPECT_FALSE(whole.reset);
-    EXPECT_THAT(whole.text, testing::EndsWith("\r\n\r\n" + picture));
+    EXPECT_TRUE(whole.text.starts_with("HTTP/1.1 200 OK") && whole.text.ends_with("\r\n\r\n" + picture))
+        << whole.text.substr(0, 100);
 }
 
 TEST(HostProgram, QuitsAtOnceThoughConnectionsWaitForTheirRequests) {
