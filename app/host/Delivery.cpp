@@ -202,9 +202,9 @@ net::awaitable<void> Release(beast::tcp_stream& tcp, std::chrono::milliseconds t
     const auto period = PeriodOf(timeout);
     for (auto wait = FirstLook;; wait = std::min(wait * 2, period)) {
         const auto look = progress.Check(tcp.socket().native_handle());
-        // A reader that has gone has nothing left in the system either.
+        // A reader that has gone left nothing in the system either.
         if (!look.queue || !look.queue->open || Taken(*look.queue)) {
-            End(tcp, look.queue && Taken(*look.queue));
+            End(tcp, true);
             co_return;
         }
         if (look.stalled) {

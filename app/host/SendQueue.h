@@ -22,7 +22,8 @@ struct SendQueue {
     bool open = true;
 };
 
-/// Nothing for a descriptor that is no TCP socket, or is closed.
+/// Nothing for a descriptor that is no TCP socket, or is closed, or on a system older than Linux 4.1, which does not
+/// tell what was acknowledged.
 std::optional<SendQueue> SendQueueOf(int socket);
 
 }  // namespace quillon
