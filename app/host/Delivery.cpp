@@ -200,6 +200,7 @@ net::awaitable<void> Release(beast::tcp_stream& tcp, std::chrono::milliseconds t
     Progress progress(tcp.socket().native_handle(), timeout);
     net::steady_timer timer(tcp.get_executor());
     const auto period = PeriodOf(timeout);
+    const auto step = StepOf(timeout);
     for (auto wait = FirstLook;; wait = std::min(wait * 2, period)) {
         const auto look = progress.Check(tcp.socket().native_handle());
         // A reader that has gone left nothing in the system either.
@@ -211,7 +212,8 @@ net::awaitable<void> Release(beast::tcp_stream& tcp, std::chrono::milliseconds t
             Reset(tcp);
             co_return;
         }
-        timer.expires_at(OnGrid(std::min(Clock::now() + wait, progress.Due()), wait));
+        const auto next = Clock::now() + wait;
+        timer.expires_at(next < progress.Due() ? OnGrid(next, wait) : OnGrid(progress.Due(), step));
         co_await timer.async_wait(Await);
     }
 }
