@@ -14,6 +14,7 @@
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http.hpp>
 
+#include "app/host/Delivery.h"
 #include "app/host/FirstRecord.h"
 #include "app/host/Framing.h"
 #include "app/host/TlsStream.h"
@@ -134,13 +135,15 @@ Message MessageOf(const HttpResponse& response, HttpMethod method) {
 }
 
 /// Writes an answer as fast as its reader takes it, however slowly that is. The reader is cut off when it takes
-/// nothing for `timeout`.
+/// nothing for `timeout`, and from the first write on, whatever ends the connection before its reader has taken the
+/// whole answer resets it.
 template <class Stream>
 net::awaitable<void> Send(Stream& stream, Message message, std::chrono::milliseconds timeout) {
     http::response_serializer<Message::body_type> serializer(message);
     auto& tcp = beast::get_lowest_layer(stream);
+    ResetOnClose(tcp);
+    const ReaderWatch watch(tcp, timeout);
     while (!serializer.is_done()) {
-        tcp.expires_after(timeout);
         const auto [error, sent] = co_await http::async_write_some(stream, serializer, Await);
         if (error) co_return;
     }
@@ -148,14 +151,31 @@ net::awaitable<void> Send(Stream& stream, Message message, std::chrono::millisec
 
 /// A refused client may still be sending what was refused. Closing with its bytes unread would reset the connection,
 /// which can destroy the answer before the client has read it, so they are read and dropped until the client hangs
-/// up, or for `LingerTime` at most. Under TLS they are dropped unread as well.
+/// up, or for `LingerTime` at most. Under TLS they are dropped unread as well. Whatever the client has not taken of
+/// the answer by then is reset.
 net::awaitable<void> Linger(beast::tcp_stream& tcp) {
     // The client learns that nothing more comes; a socket that cannot take that is gone already.
     Error error;
     if (tcp.socket().shutdown(net::socket_base::shutdown_send, error)) co_return;
-    tcp.expires_after(LingerTime);
-    std::array<char, 4096> dropped{};
-    while (!error) std::tie(error, std::ignore) = co_await tcp.async_read_some(net::buffer(dropped), Await);
+    {
+        const Deadline deadline(tcp.socket(), LingerTime);
+        std::array<char, 4096> dropped{};
+        while (!error) std::tie(error, std::ignore) = co_await tcp.async_read_some(net::buffer(dropped), Await);
+    }
+    Close(tcp);
+}
+
+/// After an answer under TLS: the goodbye goes as the answer did, and the client's is awaited for `GoodbyeTimeout` at
+/// most. The connection stays open either way, for its reader to take the rest.
+net::awaitable<void> SayGoodbye(TlsStream& stream, std::chrono::milliseconds timeout) {
+    auto& tcp = stream.next_layer();
+    if (!tcp.socket().is_open()) co_return;
+    {
+        const ReaderWatch watch(tcp, timeout);
+        if (co_await stream.SayGoodbye()) co_return;
+    }
+    const Deadline deadline(tcp.socket(), GoodbyeTimeout);
+    co_await stream.Shutdown();
 }
 
 /// How much of a request a read takes.
@@ -252,8 +272,8 @@ net::awaitable<void> ServeTls(beast::tcp_stream tcp, Clock::time_point deadline,
         co_await Linger(lowest);
         co_return;
     }
-    lowest.expires_after(GoodbyeTimeout);
-    co_await stream.Shutdown();
+    co_await SayGoodbye(stream, venue.sendTimeout);
+    co_await Release(lowest, venue.sendTimeout);
 }
 
 }  // namespace
@@ -269,7 +289,11 @@ net::awaitable<void> Serve(net::ip::tcp::socket socket, Clock::time_point accept
     }
     beast::flat_buffer buffer(LargestHead + 1);
     Waiting waiting(*place, tcp);
-    if (co_await Converse(tcp, buffer, waiting, venue)) co_await Linger(tcp);
+    if (co_await Converse(tcp, buffer, waiting, venue)) {
+        co_await Linger(tcp);
+    } else {
+        co_await Release(tcp, venue.sendTimeout);
+    }
 }
 
 }  // namespace quillon

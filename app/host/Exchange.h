@@ -26,8 +26,9 @@ struct Venue {
     std::chrono::milliseconds sendTimeout;
 };
 
-/// Reads one request from a connection, answers it and closes the connection, or closes it at the first fault of the
-/// client: a request that is late by `Venue::deadline` or refused, or an answer that is not taken.
+/// Reads one request from a connection, answers it and closes the connection once its reader has taken the answer, or
+/// closes it at the first fault of the client: a request that is late by `Venue::deadline` or refused, or an answer
+/// that is not taken, which resets it.
 boost::asio::awaitable<void> Serve(boost::asio::ip::tcp::socket socket, std::chrono::steady_clock::time_point accepted,
                                    std::shared_ptr<Crowd::Place> place, const Venue& venue);
 

@@ -33,8 +33,8 @@ constexpr auto Await = net::as_tuple(net::use_awaitable);
 
 /// As many as the system's `net.core.somaxconn` allows, so that a crowd arriving at once finds room.
 constexpr int ListenQueue = net::socket_base::max_listen_connections;
-/// What the system holds of an answer that its reader has not taken yet. Its own choice can reach megabytes, which a
-/// slow reader would take longer than the send timeout to make room in, so that it looked stalled while it read.
+/// The most that the system holds of an answer that its reader has not taken yet. Its own choice can reach megabytes
+/// a connection, which a crowd of readers that take nothing would have it hold until their send timeout.
 constexpr int SendBuffer = 256 * 1024;
 /// Kept for the database's connections, the site's files and the log.
 constexpr rlim_t OtherFiles = 256;

@@ -119,9 +119,17 @@ net::awaitable<Error> TlsStream::Handshake(std::vector<unsigned char> first) {
     co_return error;
 }
 
+net::awaitable<Error> TlsStream::SayGoodbye() {
+    const auto [error, count] = co_await Drive([](SSL* engine, std::size_t&) {
+        // 0 says that the client's is still to come, which is no failure here.
+        return SSL_shutdown(engine) < 0 ? -1 : 1;
+    });
+    co_return error;
+}
+
 net::awaitable<Error> TlsStream::Shutdown() {
     const auto [error, count] = co_await Drive([](SSL* engine, std::size_t&) {
-        // The first call sends the goodbye; the second waits for the client's.
+        // The first call sends the goodbye; the second, or the first after `SayGoodbye`, waits for the client's.
         const int result = SSL_shutdown(engine);
         return result == 0 ? SSL_shutdown(engine) : result;
     });

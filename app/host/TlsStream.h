@@ -38,7 +38,10 @@ public:
     /// Completes the handshake with a client whose first bytes, its first record whole at least, are `first`.
     boost::asio::awaitable<Error> Handshake(std::vector<unsigned char> first);
 
-    /// Says goodbye and waits for the client's.
+    /// Says goodbye, and completes once it has been sent.
+    boost::asio::awaitable<Error> SayGoodbye();
+
+    /// Says goodbye, unless `SayGoodbye` did, and waits for the client's.
     boost::asio::awaitable<Error> Shutdown();
 
     /// Reads into the first buffer that has room, as much as one record gives.

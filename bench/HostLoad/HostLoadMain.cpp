@@ -99,6 +99,21 @@ void BoundedSeconds(CLI::App& command, const std::string& name, std::chrono::sec
         ->check(CLI::Range(low, high));
 }
 
+/// The largest file of the site that `program`, a quillon-host, serves by default, as a path to ask for.
+std::string LargestSiteFile(const std::string& program) {
+    const auto site = std::filesystem::path(program).parent_path().parent_path() / "share" / "quillon" / "site";
+    std::filesystem::path largest;
+    std::uintmax_t size = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(site)) {
+        if (entry.is_regular_file() && entry.file_size() > size) {
+            size = entry.file_size();
+            largest = entry.path();
+        }
+    }
+    if (largest.empty()) throw std::runtime_error("No site beside the host: " + site.string());
+    return "/" + std::filesystem::relative(largest, site).generic_string();
+}
+
 }  // namespace
 }  // namespace quillon::load
 
@@ -170,21 +185,51 @@ int main(int argc, char** argv) {
                    "Seconds they are measured while served, and after the signal");
     BoundedSeconds(*stopCommand, "--most", stop.most, 1, 600, "The longest the host is waited for after it");
 
+    PaceOptions pace;
+    int paceMegabytes = 2;
+    auto* pacedCommand = program.add_subcommand(
+        "paced", "Readers that take a site file at 5 and 10 KB/s, from a plain host and a TLS one side by side");
+    pacedCommand->add_option("--rates", pace.rates, "Each reader's bytes a second, one a rate on each host")
+        ->capture_default_str()
+        ->check(CLI::Range(1'000, 100'000'000));
+    Bounded(*pacedCommand, "--megabytes", paceMegabytes, 1, 64, "The file's size in MiB");
+    Bounded(*pacedCommand, "--buffer", pace.receiveBuffer, 0, 64 << 20U,
+            "Each reader's receive buffer in bytes; 0 for the system's own");
+    BoundedSeconds(*pacedCommand, "--most", pace.most, 1, 3600, "The longest the readers are watched");
+
+    UntakenOptions untaken;
+    int mostConnections = 0;
+    auto* untakenCommand =
+        program.add_subcommand("untaken", "Clients that ask for the site's largest picture and never read it");
+    Bounded(*untakenCommand, "--clients", untaken.clients, 1, 5000);
+    Bounded(*untakenCommand, "--connections", mostConnections, 0, 1'000'000,
+            "The host's --connections; its own when 0");
+    BoundedSeconds(*untakenCommand, "--most", untaken.most, 1, 600, "The longest the clients are watched");
+
     try {
         program.parse(argc, argv);
-        const bool plainOnly =
-            hostileCommand->parsed() || unreadCommand->parsed() || readerCommand->parsed() || stopCommand->parsed();
+        const bool plainOnly = hostileCommand->parsed() || unreadCommand->parsed() || readerCommand->parsed() ||
+                               stopCommand->parsed() || untakenCommand->parsed();
         if (tls && plainOnly) {
             throw std::invalid_argument(
-                "--tls does not go with hostile, unread, reader or stop, whose clients speak plain HTTP");
+                "--tls does not go with hostile, unread, reader, stop or untaken, whose clients speak plain HTTP");
         }
+        if (tls && pacedCommand->parsed()) throw std::invalid_argument("paced speaks plain HTTP and TLS already");
         if (!tls && handshakeCommand->parsed()) throw std::invalid_argument("handshake needs --tls");
         std::signal(SIGPIPE, SIG_IGN);
         RaiseDescriptorLimit();
-        const std::optional<BigSite> site =
-            stopCommand->parsed() ? std::make_optional<BigSite>(megabytes) : std::nullopt;
-        const LoadedHost loaded(host, tls, deadline, site ? site->Arguments() : std::vector<std::string>());
-        if (slowCommand->parsed()) {
+        std::optional<BigSite> site;
+        if (stopCommand->parsed()) site.emplace(megabytes);
+        if (pacedCommand->parsed()) site.emplace(paceMegabytes);
+        auto arguments = site ? site->Arguments() : std::vector<std::string>();
+        if (mostConnections > 0) arguments.insert(arguments.end(), {"--connections", std::to_string(mostConnections)});
+        const LoadedHost loaded(host, tls, deadline, arguments);
+        if (pacedCommand->parsed()) {
+            const LoadedHost secure(host, true, deadline, arguments);
+            PacedReaders(loaded.target, secure.target, "/big", pace);
+        } else if (untakenCommand->parsed()) {
+            UntakenAnswers(loaded.target, LargestSiteFile(host), untaken);
+        } else if (slowCommand->parsed()) {
             SlowClients(loaded.target, slow);
         } else if (burstCommand->parsed()) {
             Burst(loaded.target, clients, requests);

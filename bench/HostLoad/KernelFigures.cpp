@@ -1,6 +1,8 @@
 #include "bench/HostLoad/KernelFigures.h"
 
+#include <array>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +18,14 @@ namespace {
 int PortOf(const std::string& address) {
     const auto colon = address.find(':');
     return colon == std::string::npos ? -1 : std::stoi(address.substr(colon + 1), nullptr, 16);
+}
+
+/// The states of the TCP table, by their number there.
+std::string StateName(int state) {
+    static constexpr std::array<std::string_view, 12> Names{"?",          "ESTAB",      "SYN-SENT",  "SYN-RECV",
+                                                            "FIN-WAIT-1", "FIN-WAIT-2", "TIME-WAIT", "UNCONN",
+                                                            "CLOSE-WAIT", "LAST-ACK",   "LISTEN",    "CLOSING"};
+    return std::string(state > 0 && state < std::ssize(Names) ? Names[static_cast<std::size_t>(state)] : "?");
 }
 
 }  // namespace
@@ -88,6 +98,57 @@ std::set<int> HeldPorts(int hostPort) {
         if (PortOf(local) == hostPort && (state == Established || state == Opening)) ports.insert(PortOf(remote));
     }
     return ports;
+}
+
+std::vector<HostSocket> HostSockets(int hostPort) {
+    constexpr int Listening = 10;
+    std::vector<HostSocket> sockets;
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream words(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        std::string queues;
+        words >> slot >> local >> remote >> state >> queues;
+        const int number = std::stoi(state, nullptr, 16);
+        if (PortOf(local) != hostPort || number == Listening) continue;
+        sockets.push_back({.clientPort = PortOf(remote),
+                           .state = StateName(number),
+                           .queued = std::stoul(queues.substr(0, queues.find(':')), nullptr, 16)});
+    }
+    return sockets;
+}
+
+std::string Describe(const std::vector<HostSocket>& sockets) {
+    std::map<std::string, std::pair<int, std::size_t>> byState;
+    for (const auto& socket : sockets) {
+        auto& [count, queued] = byState[socket.state];
+        ++count;
+        queued += socket.queued;
+    }
+    std::string text;
+    for (const auto& [state, figures] : byState) {
+        if (!text.empty()) text += ", ";
+        text += fmt::format("{} in {}", figures.first, state);
+        if (figures.second > 0)
+            text += fmt::format(" with {:.1f} MiB queued", static_cast<double>(figures.second) / (1 << 20U));
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+long TcpMemoryPages() {
+    std::ifstream sockstat("/proc/net/sockstat");
+    std::string line;
+    while (std::getline(sockstat, line)) {
+        if (!line.starts_with("TCP:")) continue;
+        const auto at = line.find(" mem ");
+        return at == std::string::npos ? -1 : std::stol(line.substr(at + 5));
+    }
+    return -1;
 }
 
 }  // namespace quillon::load

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace quillon::load {
 
@@ -32,5 +33,22 @@ std::set<int> HeldPorts(int hostPort);
 inline bool HostHolds(int hostPort, int clientPort) {
     return HeldPorts(hostPort).contains(clientPort);
 }
+
+/// A socket of the host's end of a loopback connection, in whatever state but listening: also one that the host has
+/// closed with some of its answer still to send, or one that waits out the end of a connection closed in order.
+struct HostSocket {
+    int clientPort = 0;
+    std::string state;       ///< as `ss` names it, such as "FIN-WAIT-1"
+    std::size_t queued = 0;  ///< bytes written and not yet acknowledged
+};
+
+std::vector<HostSocket> HostSockets(int hostPort);
+
+/// Such as "nothing", or "1000 in FIN-WAIT-1 with 334.1 MiB queued".
+std::string Describe(const std::vector<HostSocket>& sockets);
+
+/// The memory that the system's TCP sockets hold over the whole machine, in pages (`/proc/net/sockstat`); -1 when
+/// unknown.
+long TcpMemoryPages();
 
 }  // namespace quillon::load

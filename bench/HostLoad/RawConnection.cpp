@@ -68,6 +68,12 @@ bool RawConnection::ClosedWithin(std::chrono::milliseconds time) {
     return poll(&entry, 1, static_cast<int>(time.count())) > 0;
 }
 
+bool RawConnection::HostReset() const {
+    // Asked for no event, it tells of an error or a hang-up alone.
+    pollfd entry{.fd = socket_, .events = 0};
+    return poll(&entry, 1, 0) > 0;
+}
+
 std::optional<std::string> RawConnection::Receive(std::size_t most, std::chrono::milliseconds time) {
     pollfd entry{.fd = socket_, .events = POLLIN};
     if (poll(&entry, 1, static_cast<int>(time.count())) <= 0) return std::string();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -43,6 +44,12 @@ public:
     std::optional<std::string> Receive(std::size_t most, std::chrono::milliseconds time);
     /// Once `Receive` gave nothing: the connection failed or was reset, rather than closed in order.
     bool Failed() const { return failure_ != 0; }
+    /// Once `Receive` gave nothing: the host reset the connection.
+    bool WasReset() const { return failure_ == ECONNRESET; }
+    /// For a stream over the connection, whose reads fail in its own way.
+    void NoteFailure(int error) { failure_ = error; }
+    /// Whether the host has reset the connection, which shows though the answer before it lies unread.
+    bool HostReset() const;
 
     /// The answer's status line and headers, read until `until`; what came, perhaps short, once the host hung up.
     std::string ReceiveHead(std::chrono::steady_clock::time_point until);

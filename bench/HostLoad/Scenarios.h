@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "bench/HostLoad/LoadClient.h"
 
@@ -74,8 +76,32 @@ struct StopOptions {
 void StopUnderReaders(const Target& target, const std::string& path, const StopOptions& options);
 
 /// A client that reads a large answer slowly and steadily, and one that reads some of it and stops: whether the first
-/// was served to the end, and when the host let go of each.
+/// was served to the end, when the host let go of each, and what it left of the second.
 void SlowReaders(const Target& target, const ReaderOptions& options);
+
+struct PaceOptions {
+    std::vector<int> rates{5'000, 10'000};  ///< bytes a second, one reader at each on each host
+    /// Each reader's, in bytes; 0 for the system's own. A reader's system opens its window again only once a
+    /// segment's worth of room is free, 64 KiB on loopback, which a reader at 5 KB/s makes in 13 s: longer than the
+    /// send timeout, during which the host cannot tell it from one that stopped. Over a network a segment is 1.4 KiB.
+    int receiveBuffer = 16 * 1024;
+    std::chrono::seconds most{600};  ///< the longest they are watched
+};
+
+/// Readers that take the site's file at `path` at a steady pace, one at each rate from each of a plain host and a TLS
+/// one, all side by side: whether each was served to the end, and when the host let go of it.
+void PacedReaders(const Target& plain, const Target& secure, const std::string& path, const PaceOptions& options);
+
+struct UntakenOptions {
+    int clients = 1000;
+    std::chrono::seconds most{60};  ///< the longest they are watched
+    std::chrono::milliseconds step{100};
+};
+
+/// Lets `clients` ask for the site's file at `path` and never read it, each hanging up only once the host has reset
+/// it; prints the system's TCP memory before, at its peak and when it is back, whether one more request is answered
+/// while they wait, and what the host's side still holds of them.
+void UntakenAnswers(const Target& target, const std::string& path, const UntakenOptions& options);
 
 struct HandshakeOptions {
     int clients = 2000;

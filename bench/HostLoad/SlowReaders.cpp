@@ -2,9 +2,12 @@
 #include <memory>
 #include <thread>
 
+#include <sys/socket.h>
+
 #include "bench/HostLoad/KernelFigures.h"
 #include "bench/HostLoad/RawConnection.h"
 #include "bench/HostLoad/Scenarios.h"
+#include "bench/HostLoad/TlsConnection.h"
 
 namespace quillon::load {
 namespace {
@@ -47,29 +50,56 @@ std::optional<double> HostLetGo(const Target& target, const RawConnection& conne
     return SecondsSince(start);
 }
 
-/// Reads at a steady pace until the answer has ended or `until`.
-std::string ReadSteadily(const Target& target, const std::string& request, const ReaderOptions& options,
-                         Clock::time_point until) {
-    constexpr std::size_t Chunk = 16 * 1024;
-    RawConnection connection(target);
-    const auto start = Clock::now();
-    connection.Send(request);
+/// How an answer read at a steady pace went.
+struct Paced {
     Reading reading;
+    double seconds = 0;
+    /// When the host closed its end, in seconds from the start.
     std::optional<double> letGo;
-    while (!reading.Whole() && Clock::now() < until) {
-        if (!letGo && !HostHolds(target.port, connection.LocalPort())) letGo = SecondsSince(start);
-        const auto due = static_cast<std::size_t>(SecondsSince(start) * options.bytesPerSecond);
+    /// It ended in a reset, rather than in order.
+    bool reset = false;
+
+    std::string Text(const std::string& reader) const {
+        return fmt::format("{}: {} in {:.1f} s{}; {}", reader, reading.Text(), seconds, reset ? ", reset" : "",
+                           letGo ? fmt::format("the host closed its end after {:.1f} s", *letGo) : "the host held it");
+    }
+};
+
+/// Reads at `bytesPerSecond` until the answer has ended or `until`; `connection` has sent its request.
+template <class Connection>
+Paced ReadAtPace(const Target& target, Connection& connection, int bytesPerSecond, Clock::time_point until) {
+    constexpr std::size_t Chunk = 16 * 1024;
+    const auto start = Clock::now();
+    Paced paced;
+    auto& reading = paced.reading;
+    for (auto looked = start - Glance; !reading.Whole() && Clock::now() < until;) {
+        if (!paced.letGo && Clock::now() - looked >= Glance) {
+            looked = Clock::now();
+            if (!HostHolds(target.port, connection.LocalPort())) paced.letGo = SecondsSince(start);
+        }
+        const auto due = static_cast<std::size_t>(SecondsSince(start) * bytesPerSecond);
         if (due <= reading.received) {
             std::this_thread::sleep_for(Glance / 10);
             continue;
         }
         const auto bytes = connection.Receive(std::min(Chunk, due - reading.received), Glance);
-        if (!bytes) break;
+        if (!bytes) {
+            paced.reset = connection.WasReset();
+            break;
+        }
         reading.Take(*bytes);
     }
-    return fmt::format("a reader at {} KB/s: {} in {:.1f} s; {}", options.bytesPerSecond / 1000, reading.Text(),
-                       SecondsSince(start),
-                       letGo ? fmt::format("the host closed its end after {:.1f} s", *letGo) : "the host held it");
+    paced.seconds = SecondsSince(start);
+    return paced;
+}
+
+/// Reads at a steady pace until the answer has ended or `until`.
+std::string ReadSteadily(const Target& target, const std::string& request, const ReaderOptions& options,
+                         Clock::time_point until) {
+    RawConnection connection(target);
+    connection.Send(request);
+    return ReadAtPace(target, connection, options.bytesPerSecond, until)
+        .Text(fmt::format("a reader at {} KB/s", options.bytesPerSecond / 1000));
 }
 
 /// Reads the first `readFirst` bytes at once, then nothing until the host lets go or `until`, then the rest.
@@ -86,15 +116,19 @@ std::string ReadAndStop(const Target& target, const std::string& request, const 
     }
     const auto stopped = Clock::now();
     const auto letGo = HostLetGo(target, connection, stopped, until);
-    // What the host had sent by then lies in the sockets' buffers.
-    while (const auto bytes = connection.Receive(Chunk, Glance)) {
-        if (bytes->empty()) break;
-        reading.Take(*bytes);
+    std::vector<HostSocket> left;
+    for (const auto& socket : HostSockets(target.port)) {
+        if (socket.clientPort == connection.LocalPort()) left.push_back(socket);
     }
-    return fmt::format("a reader that stopped after {:.2f} MiB: {} in all; {}",
-                       static_cast<double>(options.readFirst) / MiB, reading.Text(),
+    // What the host had sent by then lies in the sockets' buffers.
+    std::optional<std::string> bytes;
+    while ((bytes = connection.Receive(Chunk, Glance)) && !bytes->empty()) reading.Take(*bytes);
+    const std::string_view end = bytes ? "still open" : connection.WasReset() ? "reset" : "closed in order";
+    return fmt::format("a reader that stopped after {:.2f} MiB: {} in all, {}; {}; left on the host's side: {}",
+                       static_cast<double>(options.readFirst) / MiB, reading.Text(), end,
                        letGo ? fmt::format("the host closed its end {:.1f} s after it stopped", *letGo)
-                             : fmt::format("the host still held it {:.0f} s after it stopped", SecondsSince(stopped)));
+                             : fmt::format("the host still held it {:.0f} s after it stopped", SecondsSince(stopped)),
+                       Describe(left));
 }
 
 }  // namespace
@@ -141,6 +175,36 @@ void SlowReaders(const Target& target, const ReaderOptions& options) {
         const std::jthread second([&] { stopping = ReadAndStop(target, request, options, until); });
     }
     std::cout << steady << '\n' << stopping << '\n';
+}
+
+void PacedReaders(const Target& plain, const Target& secure, const std::string& path, const PaceOptions& options) {
+    const auto until = Clock::now() + options.most;
+    std::vector<std::string> lines(options.rates.size() * 2);
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 0; i < options.rates.size(); ++i) {
+            const int rate = options.rates[i];
+            const auto label = [rate](std::string_view kind) { return fmt::format("{}, {} KB/s", kind, rate / 1000); };
+            const auto buffer = [&options](int socket) {
+                if (options.receiveBuffer > 0) {
+                    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &options.receiveBuffer, sizeof options.receiveBuffer);
+                }
+            };
+            readers.emplace_back([&, rate, label, buffer, i] {
+                RawConnection connection(plain);
+                buffer(connection.Socket());
+                connection.Send(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n\r\n", path, plain.host));
+                lines[2 * i] = ReadAtPace(plain, connection, rate, until).Text(label("plain"));
+            });
+            readers.emplace_back([&, rate, label, buffer, i] {
+                TlsConnection connection(secure);
+                buffer(connection.Socket());
+                connection.Send(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n\r\n", path, secure.host));
+                lines[2 * i + 1] = ReadAtPace(secure, connection, rate, until).Text(label("TLS"));
+            });
+        }
+    }
+    for (const auto& line : lines) std::cout << line << '\n';
 }
 
 }  // namespace quillon::load

@@ -1,6 +1,7 @@
 #include "bench/HostLoad/TlsConnection.h"
 
 #include <array>
+#include <cerrno>
 
 #include <openssl/x509v3.h>
 #include <poll.h>
@@ -39,6 +40,23 @@ bool TlsConnection::ClosedWithin(std::chrono::milliseconds time) {
         const int got = SSL_read(session_.get(), bytes.data(), static_cast<int>(bytes.size()));
         if (got > 0 || SSL_get_error(session_.get(), got) != SSL_ERROR_WANT_READ) return true;
     }
+}
+
+std::optional<std::string> TlsConnection::Receive(std::size_t most, std::chrono::milliseconds time) {
+    if (!secured_) return std::nullopt;
+    pollfd entry{.fd = raw_.Socket(), .events = POLLIN};
+    if (SSL_pending(session_.get()) == 0 && poll(&entry, 1, static_cast<int>(time.count())) <= 0) return std::string();
+    std::string bytes(most, '\0');
+    const int got = SSL_read(session_.get(), bytes.data(), static_cast<int>(bytes.size()));
+    if (got > 0) {
+        bytes.resize(static_cast<std::size_t>(got));
+        return bytes;
+    }
+    // A record that is not whole yet, or the session tickets that came after the handshake.
+    const int reason = SSL_get_error(session_.get(), got);
+    if (reason == SSL_ERROR_WANT_READ) return std::string();
+    if (reason == SSL_ERROR_SYSCALL) raw_.NoteFailure(errno);
+    return std::nullopt;
 }
 
 }  // namespace quillon::load

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <openssl/ssl.h>
@@ -21,6 +23,14 @@ public:
 
     /// Waits up to `time` for the host to answer or hang up, either of which ends the connection's use.
     bool ClosedWithin(std::chrono::milliseconds time);
+
+    /// Up to `most` bytes of the answer that came within `time`, as `RawConnection::Receive`: empty when none came,
+    /// nothing once the host has hung up, in order or not.
+    std::optional<std::string> Receive(std::size_t most, std::chrono::milliseconds time);
+    /// Once `Receive` gave nothing: the connection was reset, rather than closed in order.
+    bool WasReset() const { return raw_.WasReset(); }
+    int LocalPort() const { return raw_.LocalPort(); }
+    int Socket() const { return raw_.Socket(); }
 
 private:
     struct Free {

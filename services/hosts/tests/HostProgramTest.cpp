@@ -1,5 +1,7 @@
 #include <csignal>
 #include <fstream>
+#include <future>
+#include <sstream>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -278,6 +280,8 @@ TEST(HostProgram, ReadsAChunkedBodyWhoseLinesArriveSplitBetweenTheirCrAndLf) {
 }
 
 TEST(HostProgram, ServesASteadyReaderToTheEndAndCutsOffOneThatStops) {
+    // The TLS client says goodbye on a connection that the host has reset.
+    std::signal(SIGPIPE, SIG_IGN);
     const TempDir site;
     // Far more than the system's buffers hold for a reader that takes nothing.
     const std::string big(std::size_t{8} << 20U, 'q');
@@ -317,6 +321,113 @@ TEST(HostProgram, ServesASteadyReaderToTheEndAndCutsOffOneThatStops) {
         EXPECT_FALSE(stalled);
         EXPECT_LT(got, big.size());
     }
+}
+
+TEST(HostProgram, ServesASlowReaderWholeThoughTheSystemMakesRoomForMoreOnlyAfterTheSendTimeout) {
+    const TempDir site;
+    // More than the system's buffers hold: 512 KiB on the host's side, some 32 KiB on the reader's.
+    const std::string file(std::size_t{1} << 20U, 'q');
+    DiskFileSystem().Write(site / "file", file);
+    const std::vector<std::string> arguments{"--site", site.Path(), "--send-timeout", "0.3"};
+    const PlainHost plain(arguments);
+    const HostProcess secure(arguments);
+
+    // Some 320 KB a second, 8 KiB every 25 ms. The host's socket has room for more only once a third of what it
+    // holds has gone, which takes half a second at this pace.
+    const auto read = [&](const std::string& origin) {
+        httplib::Client client(origin);
+        client.set_ca_cert_path(secure.Certificate().c_str());
+        client.set_read_timeout(5);
+        client.set_socket_options([](int socket) {
+            const int small = 16 << 10;
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        });
+        constexpr std::size_t Piece = 8 << 10;
+        std::size_t got = 0;
+        const auto answer = client.Get("/file", [&](const char*, std::size_t count) {
+            if ((got + count) / Piece > got / Piece) std::this_thread::sleep_for(25ms);
+            got += count;
+            return true;
+        });
+        return std::pair(answer ? answer->status : -1, got);
+    };
+    auto plainReading = std::async(std::launch::async, read, plain.Origin());
+    auto secureReading = std::async(std::launch::async, read, secure.Origin());
+    EXPECT_EQ(plainReading.get(), std::pair(200, file.size()));
+    EXPECT_EQ(secureReading.get(), std::pair(200, file.size()));
+}
+
+/// Whether the system still holds the host's end of the connection from `clientPort`, in whatever state: open, or
+/// closed with some of its answer still to send.
+bool HostKeeps(int hostPort, int clientPort) {
+    const auto portOf = [](const std::string& address) {
+        return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
+    };
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream words(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        words >> slot >> local >> remote;
+        if (portOf(local) == hostPort && portOf(remote) == clientPort) return true;
+    }
+    return false;
+}
+
+TEST(HostProgram, ResetsAReaderThatTakesNothingForTheSendTimeoutAndKeepsNothingOfItsAnswer) {
+    const TempDir site;
+    DiskFileSystem().Write(site / "big", std::string(std::size_t{8} << 20U, 'q'));
+    const PlainHost host({"--site", site.Path(), "--send-timeout", "0.3"});
+    RawConnection reader(host.port, "GET /big HTTP/1.1\r\n\r\n", 16 << 10);
+    ASSERT_TRUE(reader.Answered(5s));
+
+    // A host that only closed would leave the system to send the rest of what it had written, for as long as the
+    // reader keeps its end open.
+    for (const auto end = std::chrono::steady_clock::now() + 3s;
+         HostKeeps(host.port, reader.LocalPort()) && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_FALSE(HostKeeps(host.port, reader.LocalPort()));
+    const auto rest = reader.Read(5s);
+    EXPECT_TRUE(rest.reset);
+    EXPECT_THAT(rest.text, testing::StartsWith("HTTP/1.1 200 OK"));
+}
+
+TEST(HostProgram, CountsAnAnswerUnderItsConnectionsTillItsReaderHasTakenIt) {
+    const TempDir site;
+    // Less than the system's buffers hold, so that the host has written all of it at once.
+    const std::string picture(std::size_t{256} << 10U, 'p');
+    DiskFileSystem().Write(site / "picture", picture);
+    const PlainHost host({"--site", site.Path(), "--send-timeout", "0.5", "--connections", "1"});
+    RawConnection unread(host.port, "GET /picture HTTP/1.1\r\n\r\n", 16 << 10);
+    ASSERT_TRUE(unread.Answered(5s));
+    const auto written = std::chrono::steady_clock::now();
+    EXPECT_EQ(RawConnection(host.port, "GET /ping HTTP/1.1\r\n\r\n").StatusLine(5s),
+              "HTTP/1.1 503 Service Unavailable");
+
+    // Its place comes free at its send timeout.
+    std::string status;
+    for (const auto end = written + 5s; status != "HTTP/1.1 200 OK" && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+        status = RawConnection(host.port, "GET /ping HTTP/1.1\r\n\r\n").StatusLine(5s);
+    }
+    EXPECT_EQ(status, "HTTP/1.1 200 OK");
+    EXPECT_GE(std::chrono::steady_clock::now() - written, 400ms);
+    EXPECT_TRUE(unread.Read(5s).reset);
+
+    // One who takes it all sees the end in order, once the last answer has been taken too.
+    RawConnection::Answer whole;
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         !whole.text.starts_with("HTTP/1.1 200 OK") && std::chrono::steady_clock::now() < end;) {
+        whole = RawConnection(host.port, "GET /picture HTTP/1.1\r\n\r\n").Read(5s);
+    }
+    EXPECT_TRUE(whole.closed);
+    EXPECT_FALSE(whole.reset);
+    EXPECT_TRUE(whole.text.starts_with("HTTP/1.1 200 OK") && whole.text.ends_with("\r\n\r\n" + picture))
+        << whole.text.substr(0, 100);
 }
 
 TEST(HostProgram, QuitsAtOnceThoughConnectionsWaitForTheirRequests) {
