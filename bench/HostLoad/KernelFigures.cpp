@@ -81,25 +81,6 @@ double HighestResident(int process, std::chrono::steady_clock::time_point until)
     return highest;
 }
 
-std::set<int> HeldPorts(int hostPort) {
-    constexpr std::string_view Established = "01";
-    constexpr std::string_view Opening = "03";
-    std::set<int> ports;
-    std::ifstream table("/proc/net/tcp");
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-        std::istringstream words(line);
-        std::string slot;
-        std::string local;
-        std::string remote;
-        std::string state;
-        words >> slot >> local >> remote >> state;
-        if (PortOf(local) == hostPort && (state == Established || state == Opening)) ports.insert(PortOf(remote));
-    }
-    return ports;
-}
-
 std::vector<HostSocket> HostSockets(int hostPort) {
     constexpr int Listening = 10;
     std::vector<HostSocket> sockets;
@@ -121,6 +102,14 @@ std::vector<HostSocket> HostSockets(int hostPort) {
                            .queued = std::stoul(queues.substr(0, queues.find(':')), nullptr, 16)});
     }
     return sockets;
+}
+
+std::set<int> HeldPorts(int hostPort) {
+    std::set<int> ports;
+    for (const auto& socket : HostSockets(hostPort)) {
+        if (socket.state == "ESTAB" || socket.state == "SYN-RECV") ports.insert(socket.clientPort);
+    }
+    return ports;
 }
 
 std::string Describe(const std::vector<HostSocket>& sockets) {
