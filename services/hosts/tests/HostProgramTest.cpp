@@ -38,6 +38,31 @@ private:
     std::optional<Process> process_;
 };
 
+/// A client of either host that trusts the TLS one's certificate, `caFile`, and gives up after 5 s without a byte. With
+/// a small `receiveBuffer`, its system holds little of an answer for it, so that the host sends at its pace.
+httplib::Client ClientOf(const std::string& origin, const Path& caFile = {}, std::optional<int> receiveBuffer = {}) {
+    httplib::Client client(origin);
+    if (!caFile.empty()) client.set_ca_cert_path(caFile.c_str());
+    client.set_read_timeout(5);
+    if (receiveBuffer) {
+        client.set_socket_options(
+            [size = *receiveBuffer](int socket) { setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &size, sizeof size); });
+    }
+    return client;
+}
+
+/// Reads `path`, pausing once after each `piece`: its status (-1 for none) and the bytes that came of it.
+std::pair<int, std::size_t> ReadPaced(httplib::Client& client, const std::string& path, std::size_t piece,
+                                      std::chrono::milliseconds pause) {
+    std::size_t got = 0;
+    const auto answer = client.Get(path, [&](const char*, std::size_t count) {
+        if ((got + count) / piece > got / piece) std::this_thread::sleep_for(pause);
+        got += count;
+        return true;
+    });
+    return {answer ? answer->status : -1, got};
+}
+
 class HostProgramTest : public LoopTest {
 protected:
     Task<std::string> Ping(const std::string& origin, const Path& caFile) {
@@ -131,9 +156,7 @@ TEST(HostProgram, CutsOffClientsThatAreSlowToSendAndAnswersTheRestMeanwhile) {
         std::vector<std::unique_ptr<RawConnection>> stalled;
         for (int i = 0; i < 64; ++i) stalled.push_back(std::make_unique<RawConnection>(port, start));
 
-        httplib::Client client(port == securePort ? secure.Origin() : plain.Origin());
-        client.set_ca_cert_path(secure.Certificate().c_str());
-        client.set_read_timeout(5);
+        auto client = ClientOf(port == securePort ? secure.Origin() : plain.Origin(), secure.Certificate());
         const auto answer = client.Get("/ping");
         EXPECT_EQ(answer ? answer->status : -1, 200);
         for (auto& each : stalled) EXPECT_TRUE(each->Read(5s).closed);
@@ -151,9 +174,7 @@ TEST(HostProgram, HoldsACrowdOfIdleConnectionsTillTheirDeadlineWithoutKeepingOth
         std::vector<std::unique_ptr<RawConnection>> idle;
         for (int i = 0; i < 300; ++i) idle.push_back(std::make_unique<RawConnection>(*Url::Parse(origin)->port));
 
-        httplib::Client client(origin);
-        client.set_ca_cert_path(secure.Certificate().c_str());
-        client.set_read_timeout(5);
+        auto client = ClientOf(origin, secure.Certificate());
         const auto answer = client.Get("/ping");
         EXPECT_EQ(answer ? answer->status : -1, 200);
         EXPECT_LT(std::chrono::steady_clock::now() - opened, Deadline / 2);
@@ -292,27 +313,13 @@ TEST(HostProgram, ServesASteadyReaderToTheEndAndCutsOffOneThatStops) {
 
     for (const auto& origin : {plain.Origin(), secure.Origin()}) {
         SCOPED_TRACE(origin);
-        httplib::Client client(origin);
-        client.set_ca_cert_path(secure.Certificate().c_str());
-        client.set_read_timeout(5);
-        client.set_socket_options([](int socket) {
-            const int small = 64 << 10;
-            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        });
+        auto client = ClientOf(origin, secure.Certificate(), 64 << 10);
 
         // Some 1.25 MiB a second, in pieces well inside the send timeout, for longer than it lasts. A buffer of the
         // system's own choosing, megabytes on loopback, would take longer than that to make room in at this pace.
-        constexpr std::size_t Piece = 64 << 10;
-        std::size_t got = 0;
-        const auto steady = client.Get("/big", [&](const char*, std::size_t count) {
-            if ((got + count) / Piece > got / Piece) std::this_thread::sleep_for(50ms);
-            got += count;
-            return true;
-        });
-        EXPECT_EQ(steady ? steady->status : -1, 200);
-        EXPECT_EQ(got, big.size());
+        EXPECT_EQ(ReadPaced(client, "/big", 64 << 10, 50ms), std::pair(200, big.size()));
 
-        got = 0;
+        std::size_t got = 0;
         const auto stalled = client.Get("/big", [&](const char*, std::size_t count) {
             if (got == 0) std::this_thread::sleep_for(1500ms);
             got += count;
@@ -335,21 +342,8 @@ TEST(HostProgram, ServesASlowReaderWholeThoughTheSystemMakesRoomForMoreOnlyAfter
     // Some 320 KB a second, 8 KiB every 25 ms. The host's socket has room for more only once a third of what it
     // holds has gone, which takes half a second at this pace.
     const auto read = [&](const std::string& origin) {
-        httplib::Client client(origin);
-        client.set_ca_cert_path(secure.Certificate().c_str());
-        client.set_read_timeout(5);
-        client.set_socket_options([](int socket) {
-            const int small = 16 << 10;
-            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        });
-        constexpr std::size_t Piece = 8 << 10;
-        std::size_t got = 0;
-        const auto answer = client.Get("/file", [&](const char*, std::size_t count) {
-            if ((got + count) / Piece > got / Piece) std::this_thread::sleep_for(25ms);
-            got += count;
-            return true;
-        });
-        return std::pair(answer ? answer->status : -1, got);
+        auto client = ClientOf(origin, secure.Certificate(), 16 << 10);
+        return ReadPaced(client, "/file", 8 << 10, 25ms);
     };
     auto plainReading = std::async(std::launch::async, read, plain.Origin());
     auto secureReading = std::async(std::launch::async, read, secure.Origin());
@@ -449,12 +443,7 @@ class SlowReader {
 public:
     SlowReader(const std::string& origin, const std::string& path, std::chrono::milliseconds pause)
         : thread_([this, origin, path, pause] {
-              httplib::Client client(origin);
-              client.set_read_timeout(5);
-              client.set_socket_options([](int socket) {
-                  const int small = 64 << 10;
-                  setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-              });
+              auto client = ClientOf(origin, {}, 64 << 10);
               const auto answer = client.Get(path, [&](const char*, std::size_t count) {
                   got_ += count;
                   if (!hurry_) std::this_thread::sleep_for(pause);
